@@ -1,0 +1,36 @@
+# Test helpers shared by every folder's tests/ directory.
+if(ZEL_BUILD_TESTS)
+  enable_testing()
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+if(ZEL_BUILD_BENCHMARKS)
+  find_package(benchmark REQUIRED)
+endif()
+
+# Every test runs headless: SDL's dummy drivers, Qt's offscreen platform.
+set(ZEL_TEST_ENVIRONMENT
+  "SDL_VIDEODRIVER=dummy"
+  "SDL_AUDIODRIVER=dummy"
+  "QT_QPA_PLATFORM=offscreen"
+  "ZEL_HEADLESS_OK=1")
+
+# zel_add_gtest(<target> SOURCES <files...> LIBS <libs...>)
+function(zel_add_gtest target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "${ZEL_TEST_ENVIRONMENT}")
+endfunction()
+
+# zel_add_benchmark(<target> SOURCES <files...> LIBS <libs...>)
+function(zel_add_benchmark target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(ZEL_BUILD_BENCHMARKS)
+    add_executable(${target} ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  endif()
+endfunction()

@@ -1,0 +1,1 @@
+# Tests of the display, timers, pictures, sprite engine, text, boxes and forms.

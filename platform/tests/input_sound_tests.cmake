@@ -1,0 +1,1 @@
+# Tests of the input states, force feedback, sound effects and music player.
