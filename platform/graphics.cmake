@@ -1,2 +1,2 @@
-# Sources of the display, timers, pictures, sprite engine, text, message boxes
+# Sources of the display, timers, text canvas, message boxes
 # and forms: target_sources(platform PRIVATE ...).

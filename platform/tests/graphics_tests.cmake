@@ -1,1 +1,1 @@
-# Tests of the display, timers, pictures, sprite engine, text, boxes and forms.
+# Tests of the display, timers, text, boxes and forms.

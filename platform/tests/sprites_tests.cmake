@@ -1,0 +1,1 @@
+# Tests of the sprite engine, image list and picture decoding.
