@@ -1,6 +1,10 @@
-#include <cstdio>
+#include <QApplication>
 
-int main() {
-    std::fputs("Zelconf: the settings tool is not built yet.\n", stderr);
-    return 0;
+#include "settings/setup_form.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    TForm1 Form1;
+    Form1.show();
+    return application.exec();
 }

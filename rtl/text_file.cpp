@@ -1,0 +1,216 @@
+#include "rtl/text_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <system_error>
+
+#include "rtl/dos_path.h"
+#include "rtl/file_writer.h"
+#include "rtl/in_out_error.h"
+#include "rtl/integer_token.h"
+#include "rtl/kept_in_out_error.h"
+
+namespace rtl {
+namespace {
+
+constexpr char kEndOfFileByte = 26;
+constexpr std::size_t kMaxTokenLength = 32;
+
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+bool FolderExists(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::is_directory(FolderOf(file), ec);
+}
+
+// A file is read-only when no write bit is set in its mode; root would ignore
+// the bits, so they are tested rather than left to open(2).
+bool IsReadOnly(const struct stat& st) { return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
+
+// A name of our own beside the target, so the rename stays on one file system.
+std::filesystem::path TemporaryNameFor(const std::filesystem::path& target, unsigned attempt) {
+    return FolderOf(target) / ("." + target.filename().string() + "." + std::to_string(::getpid()) +
+                               "." + std::to_string(attempt) + ".tmp");
+}
+
+}  // namespace
+
+TextFile::~TextFile() { Release(); }
+
+void TextFile::AssignFile(std::string_view literal) { literal_ = literal; }
+
+void TextFile::FailOpen(int err) {
+    const int code = InOutErrorCodeFromErrno(err, FolderExists(target_));
+    Release();
+    throw EInOutError(code);
+}
+
+void TextFile::Reset() {
+    if (mode_ != Mode::Closed) CloseFile();
+    RaiseKeptInOutError();
+    target_ = MapPath(literal_);
+    target_fd_.reset(::open(target_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    if (!target_fd_) FailOpen(errno);
+    struct stat st {};
+    if (::fstat(target_fd_.get(), &st) != 0) FailOpen(errno);
+    if (S_ISDIR(st.st_mode)) FailOpen(EISDIR);
+    if (::flock(target_fd_.get(), LOCK_SH | LOCK_NB) != 0) FailOpen(errno);
+    mode_ = Mode::Input;
+    ReadWholeFile();
+}
+
+void TextFile::ReadWholeFile() {
+    buffer_.clear();
+    pos_ = 0;
+    char chunk[4096];
+    for (;;) {
+        const ssize_t got = ::read(target_fd_.get(), chunk, sizeof chunk);
+        if (got == 0) return;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            KeepInOutError(InOutErrorCodeFromErrno(errno, true));
+            return;
+        }
+        buffer_.append(chunk, static_cast<std::size_t>(got));
+    }
+}
+
+void TextFile::Rewrite() {
+    if (mode_ != Mode::Closed) CloseFile();
+    RaiseKeptInOutError();
+    target_ = MapPath(literal_);
+    if (!FolderExists(target_)) throw EInOutError(kInvalidFilename);
+
+    struct stat st {};
+    const bool exists = ::stat(target_.c_str(), &st) == 0;
+    if (!exists && errno != ENOENT) FailOpen(errno);
+    if (exists) {
+        if (S_ISDIR(st.st_mode) || IsReadOnly(st)) FailOpen(EACCES);
+        if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) FailOpen(errno);
+        // The old file is opened only to hold the lock that keeps other opens out.
+        target_fd_.reset(::open(target_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+        if (!target_fd_) target_fd_.reset(::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+        if (!target_fd_) FailOpen(errno);
+        if (::flock(target_fd_.get(), LOCK_EX | LOCK_NB) != 0) FailOpen(errno);
+    }
+
+    for (unsigned attempt = 0;; ++attempt) {
+        temp_ = TemporaryNameFor(target_, attempt);
+        temp_fd_.reset(::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (temp_fd_ || errno != EEXIST || attempt == 100) break;
+    }
+    if (!temp_fd_) {
+        temp_.clear();
+        FailOpen(errno);
+    }
+    if (exists) ::fchmod(temp_fd_.get(), st.st_mode & 07777);
+    buffer_.clear();
+    mode_ = Mode::Output;
+}
+
+bool TextFile::AtEnd() const { return pos_ >= buffer_.size() || buffer_[pos_] == kEndOfFileByte; }
+
+int32_t TextFile::ReadInteger() {
+    if (mode_ != Mode::Input) {
+        KeepInOutError(kFileNotOpenForInput);
+        return 0;
+    }
+    while (!AtEnd() && IsBlank(buffer_[pos_])) ++pos_;
+    if (AtEnd()) return 0;
+    const std::size_t start = pos_;
+    while (pos_ < buffer_.size() && !IsBlank(buffer_[pos_]) && pos_ - start < kMaxTokenLength)
+        ++pos_;
+    const auto value = ParseIntegerToken(std::string_view(buffer_).substr(start, pos_ - start));
+    if (!value) {
+        KeepInOutError(kInvalidNumericInput);
+        return 0;
+    }
+    return *value;
+}
+
+std::string TextFile::ReadText() {
+    if (mode_ != Mode::Input) {
+        KeepInOutError(kFileNotOpenForInput);
+        return {};
+    }
+    std::size_t end = buffer_.find('\n', pos_);
+    if (end == std::string::npos) {
+        end = buffer_.size();
+    } else if (end > pos_ && buffer_[end - 1] == '\r') {
+        --end;
+    }
+    std::string text = buffer_.substr(pos_, end - pos_);
+    pos_ = end;
+    return text;
+}
+
+void TextFile::NextLine() {
+    if (mode_ != Mode::Input) {
+        KeepInOutError(kFileNotOpenForInput);
+        return;
+    }
+    while (!AtEnd()) {
+        if (buffer_[pos_++] == '\n') return;
+    }
+}
+
+void TextFile::WriteIntegerLine(int32_t value) {
+    if (mode_ != Mode::Output) {
+        KeepInOutError(kFileNotOpenForOutput);
+        return;
+    }
+    char digits[16];
+    const auto result = std::to_chars(std::begin(digits), std::end(digits), value);
+    buffer_.append(digits, result.ptr);
+    buffer_ += "\r\n";
+}
+
+void TextFile::WriteTextLine(std::string_view bytes) {
+    if (mode_ != Mode::Output) {
+        KeepInOutError(kFileNotOpenForOutput);
+        return;
+    }
+    for (char c : bytes) {
+        if (c != '\r' && c != '\n' && c != kEndOfFileByte) buffer_ += c;
+    }
+    buffer_ += "\r\n";
+}
+
+void TextFile::CloseFile() {
+    if (mode_ == Mode::Output) CommitWrite();
+    Release();
+}
+
+void TextFile::CommitWrite() {
+    int err = WriteAll(temp_fd_.get(), buffer_.data(), buffer_.size());
+    if (err == 0 && ::fsync(temp_fd_.get()) != 0 && errno != EINVAL) err = errno;
+    if (temp_fd_.reset() != 0 && err == 0) err = errno;
+    if (err == 0 && ::rename(temp_.c_str(), target_.c_str()) != 0) err = errno;
+    if (err == 0) temp_.clear();
+    else KeepInOutError(InOutErrorCodeFromErrno(err, true));
+}
+
+// Closes whatever is open; a write that was not committed is thrown away, so
+// the old file stays as it was.
+void TextFile::Release() {
+    temp_fd_.reset();
+    if (!temp_.empty()) {
+        ::unlink(temp_.c_str());
+        temp_.clear();
+    }
+    target_fd_.reset();
+    buffer_.clear();
+    pos_ = 0;
+    mode_ = Mode::Closed;
+}
+
+}  // namespace rtl

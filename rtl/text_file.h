@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "rtl/unique_fd.h"
+
+namespace rtl {
+
+// A text file of the options and records kind: lines of bytes ending in CR LF,
+// integer lines in shortest decimal form, names as their raw bytes.
+//
+// Only the opens are checked: Reset and Rewrite throw EInOutError, and they
+// first raise an error kept from earlier reading, writing or closing (see
+// kept_in_out_error.h), before touching the file. The other operations never
+// throw; their errors are kept.
+//
+// A file is opened with sharing for reading only (advisory locks): two opens
+// for reading may overlap, while an open that meets an open for writing, or an
+// open for writing that meets any other open, fails with "File access denied".
+//
+// Writing is atomic: Rewrite creates a temporary file beside the target and
+// CloseFile renames it over the target only when every byte was written, so an
+// interrupted or failed write leaves the old file whole.
+class TextFile {
+public:
+    TextFile() = default;
+    ~TextFile();
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+
+    // Names the file by its program literal ("data\all_zel\res.zel").
+    void AssignFile(std::string_view literal);
+
+    // Opens the existing file for reading, with the open check.
+    void Reset();
+    // Opens the file for writing, with the open check: created, or emptied at
+    // close. A file without any write bit in its mode is refused (even for
+    // root); the folder is never created.
+    void Rewrite();
+
+    // Skips bytes 0..32 across lines and converts the next token (at most 32
+    // bytes); 0 at the end of the file. A token that is not a number keeps
+    // "Invalid numeric input" and gives 0. Byte 26 counts as the end of the file.
+    int32_t ReadInteger();
+    // The bytes up to the line end (LF, or CR LF), which stays unread.
+    std::string ReadText();
+    // Skips past the next LF; a lone CR is an ordinary byte.
+    void NextLine();
+
+    void WriteIntegerLine(int32_t value);
+    // Writes the name's bytes and CR LF. CR, LF and byte 26 are left out, since
+    // they would break the line structure of the file.
+    void WriteTextLine(std::string_view bytes);
+
+    // Writes out and closes; a failure is kept, and the old file stays whole.
+    void CloseFile();
+
+private:
+    enum class Mode { Closed, Input, Output };
+
+    [[noreturn]] void FailOpen(int err);
+    void ReadWholeFile();
+    bool AtEnd() const;
+    void CommitWrite();
+    void Release();
+
+    std::string literal_;
+    Mode mode_ = Mode::Closed;
+    std::filesystem::path target_;
+    std::filesystem::path temp_;
+    UniqueFd target_fd_;  // the target itself, holding the advisory lock
+    UniqueFd temp_fd_;    // the temporary file being written
+    std::string buffer_;  // the bytes read, or the bytes still to write
+    std::size_t pos_ = 0;
+};
+
+}  // namespace rtl

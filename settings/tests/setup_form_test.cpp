@@ -1,0 +1,266 @@
+#include "settings/setup_form.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <vector>
+
+#include "modal_box_catcher.h"
+#include "rtl/file_writer.h"
+#include "rtl/kept_in_out_error.h"
+#include "rtl/tests/working_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using rtl::testing::ReadBytes;
+using rtl::testing::WriteBytes;
+
+constexpr const char* kOptionsPath = "data/all_zel/opt.zel";
+constexpr const char* kRecordsPath = "data/all_zel/res.zel";
+constexpr const char* kDefaultOptions = "0\r\n0\r\n0\r\n16\r\n1\r\n";
+constexpr const char* kOldContent = "old\r\n";
+
+ssize_t DiskFull(int, const void*, std::size_t) {
+    errno = ENOSPC;
+    return -1;
+}
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+class SetupFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rtl::ClearKeptInOutError();
+        form_.show();
+    }
+    void TearDown() override {
+        rtl::SetWriteFunction(nullptr);
+        rtl::ClearKeptInOutError();
+    }
+
+    static void Press(QPushButton& button) { QTest::mouseClick(&button, Qt::LeftButton); }
+    static void Choose(TRadioGroup& group, int index) {
+        group.Button(index)->click();
+    }
+    void ExpectDefaults(const TForm1& form) {
+        EXPECT_EQ(form.C1.currentIndex(), 1);
+        for (const TRadioGroup* group : {&form.R2, &form.R3, &form.r4, &form.r1})
+            EXPECT_EQ(group->ItemIndex(), 0) << group->objectName().toStdString();
+    }
+    std::vector<QString> Texts() const {
+        std::vector<QString> texts;
+        for (const auto& box : catcher_.boxes()) texts.push_back(box.text);
+        return texts;
+    }
+
+    rtl::testing::WorkingFolder folder_;
+    TForm1 form_;
+    ModalBoxCatcher catcher_;
+};
+
+struct Placement {
+    const char* name;
+    QRect rect;
+};
+
+TEST_F(SetupFormTest, EveryComponentAtItsRectangle) {
+    const Placement placements[] = {
+        {"StaticText1", {24, 24, 128, 35}}, {"Bevel1", {16, 16, 145, 49}},
+        {"Bevel3", {336, 16, 129, 41}},     {"Bevel4", {72, 72, 257, 193}},
+        {"C1", {88, 88, 121, 22}},          {"R2", {88, 176, 105, 81}},
+        {"R3", {208, 176, 105, 81}},        {"r4", {224, 80, 89, 89}},
+        {"r1", {88, 120, 121, 49}},         {"Button1", {344, 24, 113, 25}},
+        {"Button2", {176, 24, 145, 33}},    {"Bevel2", {168, 16, 161, 49}},
+        {"Bevel5", {8, 8, 465, 265}},       {"Button3", {344, 232, 113, 25}},
+        {"Bevel6", {335, 224, 130, 41}},
+    };
+    for (const Placement& p : placements) {
+        auto* widget = form_.findChild<QWidget*>(p.name, Qt::FindDirectChildrenOnly);
+        ASSERT_NE(widget, nullptr) << p.name;
+        EXPECT_EQ(widget->geometry(), p.rect) << p.name;
+    }
+}
+
+TEST_F(SetupFormTest, FormCaptionSizeAndTitleBar) {
+    EXPECT_EQ(form_.windowTitle(), U("Изменение настроек Zelo"));
+    EXPECT_EQ(form_.size(), QSize(480, 280));
+    EXPECT_EQ(form_.minimumSize(), form_.maximumSize()) << "fixed size";
+    const Qt::WindowFlags flags = form_.windowFlags();
+    EXPECT_FALSE(flags & (Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint));
+    EXPECT_EQ(form_.font().pointSize(), 8);
+    EXPECT_EQ(form_.StaticText1.text(), U("Настройки"));
+    EXPECT_EQ(form_.StaticText1.font().family(), "Liberation Serif");
+    EXPECT_EQ(form_.StaticText1.font().pointSize(), 20);
+}
+
+TEST_F(SetupFormTest, ControlsShowTheirCaptionsItemsAndDefaults) {
+    ASSERT_EQ(form_.C1.count(), 2);
+    EXPECT_EQ(form_.C1.itemText(0), U("В окне"));
+    EXPECT_EQ(form_.C1.itemText(1), U("Во весь экран"));
+    EXPECT_FALSE(form_.C1.isEditable());
+
+    struct GroupCase {
+        const TRadioGroup* group;
+        const char* title;
+        const char* first;
+        const char* second;
+    };
+    const GroupCase groups[] = {{&form_.R2, "Музыка", "Вкл", "Выкл"},
+                                {&form_.R3, "Звук", "Вкл", "Выкл"},
+                                {&form_.r4, "Глубина цвета", "16", "32"},
+                                {&form_.r1, "Показ FPS ", "Вкл", "Выкл"}};
+    for (const GroupCase& g : groups) {
+        EXPECT_EQ(g.group->title(), U(g.title));
+        ASSERT_EQ(g.group->Count(), 2);
+        EXPECT_EQ(g.group->Button(0)->text(), U(g.first));
+        EXPECT_EQ(g.group->Button(1)->text(), U(g.second));
+    }
+    // "Показ FPS " has two columns, the others one.
+    EXPECT_EQ(form_.r1.Button(0)->y(), form_.r1.Button(1)->y());
+    EXPECT_LT(form_.r1.Button(0)->x(), form_.r1.Button(1)->x());
+    EXPECT_LT(form_.R2.Button(0)->y(), form_.R2.Button(1)->y());
+
+    EXPECT_EQ(form_.Button1.text(), U("Принять"));
+    EXPECT_EQ(form_.Button2.text(), U("Обнулить рекорды"));
+    EXPECT_EQ(form_.Button3.text(), U("Выход"));
+    for (const QPushButton* b : {&form_.Button1, &form_.Button2, &form_.Button3})
+        EXPECT_FALSE(b->isDefault() || b->autoDefault());
+    ExpectDefaults(form_);
+}
+
+TEST_F(SetupFormTest, BevelsLieBeneathEveryControl) {
+    const QObjectList& stacking = form_.children();  // bottom first
+    const auto position = [&](const QWidget& w) { return stacking.indexOf(&w); };
+    EXPECT_EQ(position(form_.Bevel5), 0) << "the raised outer frame is lowest";
+    for (const TBevel* bevel : {&form_.Bevel1, &form_.Bevel2, &form_.Bevel3, &form_.Bevel4,
+                                &form_.Bevel6}) {
+        EXPECT_EQ(bevel->frameShadow(), QFrame::Sunken);
+        for (const QWidget* control :
+             std::initializer_list<const QWidget*>{&form_.StaticText1, &form_.C1, &form_.R2,
+                                                   &form_.R3, &form_.r4, &form_.r1, &form_.Button1,
+                                                   &form_.Button2, &form_.Button3})
+            EXPECT_LT(position(*bevel), position(*control));
+    }
+    EXPECT_EQ(form_.Bevel5.frameShadow(), QFrame::Raised);
+}
+
+TEST_F(SetupFormTest, TabOrderFollowsTheForm) {
+    const std::vector<QWidget*> expected = {
+        &form_.C1,           form_.R2.Button(0), form_.R2.Button(1), form_.R3.Button(0),
+        form_.R3.Button(1),  form_.r4.Button(0), form_.r4.Button(1), form_.r1.Button(0),
+        form_.r1.Button(1),  &form_.Button1,     &form_.Button2,     &form_.Button3};
+    std::vector<QWidget*> chain = {&form_.C1};
+    for (QWidget* w = form_.C1.nextInFocusChain(); w != &form_.C1 && chain.size() < 40;
+         w = w->nextInFocusChain()) {
+        if (w->focusPolicy() & Qt::TabFocus) chain.push_back(w);
+    }
+    EXPECT_EQ(chain, expected);
+}
+
+TEST_F(SetupFormTest, AcceptWithDefaultsWritesThe16BytesAndEnds) {
+    Press(form_.Button1);
+    EXPECT_EQ(ReadBytes(kOptionsPath), kDefaultOptions);
+    ASSERT_EQ(catcher_.boxes().size(), 1u);
+    const ModalBoxCatcher::Box& box = catcher_.boxes()[0];
+    EXPECT_EQ(box.text, "Done");
+    EXPECT_EQ(box.title, "settings_tests");
+    EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(box.buttons, 1);
+    EXPECT_FALSE(form_.isVisible());
+}
+
+TEST_F(SetupFormTest, AcceptWritesTheChosenValuesAndANewStartShowsDefaults) {
+    for (TRadioGroup* group : {&form_.r1, &form_.R2, &form_.R3, &form_.r4}) Choose(*group, 1);
+    form_.C1.setCurrentIndex(0);
+    Press(form_.Button1);
+    EXPECT_EQ(ReadBytes(kOptionsPath), "1\r\n1\r\n1\r\n32\r\n0\r\n");
+    EXPECT_FALSE(form_.isVisible());
+
+    TForm1 next_start;
+    ExpectDefaults(next_start);
+}
+
+TEST_F(SetupFormTest, ResetRecordsTwiceWritesThe103BytesAndStaysOpen) {
+    for (int press = 0; press < 2; ++press) {
+        Press(form_.Button2);
+        EXPECT_EQ(ReadBytes(kRecordsPath), rtl::testing::ResetRecordsBytes());
+    }
+    EXPECT_EQ(Texts(), (std::vector<QString>{U("Рекорды обнулнеы"), U("Рекорды обнулнеы")}));
+    EXPECT_TRUE(form_.isVisible());
+    EXPECT_FALSE(fs::exists(kOptionsPath));
+}
+
+TEST_F(SetupFormTest, ExitWritesNothing) {
+    WriteBytes(kOptionsPath, kOldContent);
+    WriteBytes(kRecordsPath, kOldContent);
+    Press(form_.Button3);
+    EXPECT_EQ(ReadBytes(kOptionsPath), kOldContent);
+    EXPECT_EQ(ReadBytes(kRecordsPath), kOldContent);
+    EXPECT_TRUE(catcher_.boxes().empty());
+    EXPECT_FALSE(form_.isVisible());
+}
+
+TEST_F(SetupFormTest, WriteErrorIsKeptAndRaisedByTheNextPress) {
+    WriteBytes(kRecordsPath, kOldContent);
+    rtl::SetWriteFunction(&DiskFull);
+    Press(form_.Button2);
+    rtl::SetWriteFunction(nullptr);
+    EXPECT_EQ(ReadBytes(kRecordsPath), kOldContent) << "a failed write keeps the old file";
+
+    Press(form_.Button2);
+    EXPECT_EQ(ReadBytes(kRecordsPath), kOldContent) << "the kept error comes before the open";
+    Press(form_.Button2);
+    EXPECT_EQ(ReadBytes(kRecordsPath), rtl::testing::ResetRecordsBytes());
+    EXPECT_EQ(Texts(), (std::vector<QString>{U("Рекорды обнулнеы"), "I/O error 28.",
+                                             U("Рекорды обнулнеы")}));
+}
+
+// A failed open for writing: the error box, nothing else, the form open with
+// the player's choices.
+struct FailureCase {
+    const char* button;
+    const char* file;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.button; }
+
+class SetupFormFailureTest : public SetupFormTest,
+                             public ::testing::WithParamInterface<FailureCase> {
+protected:
+    void PressAndExpectError(const char* message) {
+        Choose(form_.r4, 1);
+        Press(*form_.findChild<QPushButton*>(GetParam().button));
+        ASSERT_EQ(catcher_.boxes().size(), 1u);
+        EXPECT_EQ(catcher_.boxes()[0].text, message);
+        EXPECT_EQ(catcher_.boxes()[0].title, "settings_tests");
+        EXPECT_EQ(catcher_.boxes()[0].icon, QMessageBox::Critical);
+        EXPECT_EQ(catcher_.boxes()[0].buttons, 1);
+        EXPECT_TRUE(form_.isVisible());
+        EXPECT_EQ(form_.r4.ItemIndex(), 1);
+    }
+};
+
+TEST_P(SetupFormFailureTest, MissingFolderIsInvalidFilename) {
+    fs::remove_all("data");
+    PressAndExpectError("Invalid filename.");
+    EXPECT_FALSE(fs::exists("data")) << "the folder is never created";
+}
+
+TEST_P(SetupFormFailureTest, ReadOnlyFileIsAccessDenied) {
+    WriteBytes(GetParam().file, kOldContent);
+    fs::permissions(GetParam().file, fs::perms::owner_read | fs::perms::group_read |
+                                         fs::perms::others_read);
+    PressAndExpectError("File access denied.");
+    EXPECT_EQ(ReadBytes(GetParam().file), kOldContent);
+}
+
+INSTANTIATE_TEST_SUITE_P(WritingButtons, SetupFormFailureTest,
+                         ::testing::Values(FailureCase{"Button1", kOptionsPath},
+                                           FailureCase{"Button2", kRecordsPath}),
+                         [](const auto& info) { return std::string(info.param.button); });
+
+}  // namespace
