@@ -1,1 +1,4 @@
 # Tests of the input states, force feedback, sound effects and music player.
+zel_add_gtest(platform_input_tests
+  SOURCES axis_scale_test.cpp dx_input_test.cpp force_feedback_effect_test.cpp
+  LIBS platform)
