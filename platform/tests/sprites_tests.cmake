@@ -1,1 +1,6 @@
 # Tests of the sprite engine, image list and picture decoding.
+zel_add_gtest(platform_sprites_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/test_pictures.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/picture_decoding_test.cpp
+  LIBS platform JPEG::JPEG)
