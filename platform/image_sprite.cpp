@@ -4,12 +4,6 @@ namespace platform {
 
 void TImageSprite::Advance(int) {}
 
-SDL_Rect TImageSprite::CollisionRect() const {
-    const SDL_Rect bounds = BoundsRect();
-    if (ShowsPicture()) return bounds;
-    return {bounds.x + bounds.w / 2, bounds.y + bounds.h / 2, 0, 0};
-}
-
 SDL_Point TImageSprite::PictureOrigin() const {
     const SDL_Rect bounds = BoundsRect();
     return {bounds.x + (Width - ImageItem->Width()) / 2, bounds.y + (Height - ImageItem->Height()) / 2};

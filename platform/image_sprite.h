@@ -16,14 +16,12 @@ public:
 
     // The animation step; no animation is set, so nothing changes.
     void Advance(int MoveCount) override;
-    // A sprite showing no picture collides as one point, the centre of its
-    // bounds.
-    SDL_Rect CollisionRect() const override;
-
     // Top-left corner of the picture as drawn: centred in the bounds.
     SDL_Point PictureOrigin() const;
 
 protected:
+    // A sprite showing no picture collides as one point.
+    bool ShowsNoPicture() const override { return !ShowsPicture(); }
     bool TestCollision(const TSprite& other) const override;
     void DoDraw(SDL_Surface* target) const override;
 

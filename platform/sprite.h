@@ -41,8 +41,9 @@ public:
 
     // X and Y truncated, with Width and Height.
     SDL_Rect BoundsRect() const { return {static_cast<int>(X), static_cast<int>(Y), Width, Height}; }
-    // The rectangle the collision walk compares.
-    virtual SDL_Rect CollisionRect() const { return BoundsRect(); }
+    // The rectangle the collision walk compares: the bounds, or for a sprite
+    // that shows no picture one point, the centre of its bounds.
+    SDL_Rect CollisionRect() const;
 
     // The move of one frame, MoveCount milliseconds long.
     virtual void Advance(int MoveCount);
@@ -51,12 +52,15 @@ public:
     virtual void Collided(TSprite* other, bool& done);
 
 protected:
+    // Whether the sprite collides as a point; a plain sprite never does.
+    virtual bool ShowsNoPicture() const;
     // This sprite's side of the collision test, after the bounds overlap.
     virtual bool TestCollision(const TSprite& other) const;
     virtual void DoDraw(SDL_Surface* target) const;
 
 private:
     friend class TDXSpriteEngine;
+    bool MayOverlap(const SDL_Rect& mine) const;
     TDXSpriteEngine* engine_ = nullptr;
     int z_ = 0;
     bool deaded_ = false;
