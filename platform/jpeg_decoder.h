@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/sdl_handles.h"
+
+#include <span>
+
+namespace platform {
+
+// Decodes a JPEG picture held in memory through libjpeg into an RGB24
+// surface. Anything libjpeg cannot decode raises EJPEG with libjpeg's
+// message; so does a truncated picture, which libjpeg would otherwise only
+// warn about and fill with grey.
+SurfacePtr DecodeJpeg(std::span<const unsigned char> data);
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+#include "platform/image_list.h"
+#include "platform/picture_errors.h"
+#include "platform/tests/test_pictures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::TDXImageList;
+using platform::testing::FilledSurface;
+using platform::testing::PixelAt;
+
+TEST(ImageList, FindsNamesWithoutRegardToCaseInListOrder) {
+    TDXImageList list;
+    auto& player = list.Items.Add("Player1");
+    auto& q1 = list.Items.Add("Q1", false);
+    auto& read = list.Items.Add("Read", true, 6818308);
+    list.Items.Add("player1");  // a later item of the same name is never found
+    EXPECT_EQ(list.Items.Find("player1"), &player);
+    EXPECT_EQ(list.Items.Find("PLAYER1"), &player);
+    EXPECT_EQ(list.Items.Find("q1"), &q1);
+    EXPECT_EQ(list.Items.Find("read"), &read);
+    ASSERT_EQ(list.Items.Count(), 4);
+    EXPECT_EQ(&list.Items[1], &q1);
+    EXPECT_FALSE(q1.Transparent());
+    EXPECT_EQ(read.TransparentColor(), 6818308u);
+}
+
+TEST(ImageList, UnknownNameRaisesTheCollectionError) {
+    TDXImageList list;
+    list.Items.Add("Ufo1");
+    try {
+        list.Items.Find("Ufo4");
+        ADD_FAILURE() << "found";
+    } catch (const platform::EPictureCollectionError& e) {
+        EXPECT_STREQ(e.what(), "Image 'Ufo4' not found");
+    }
+}
+
+TEST(ImageList, FailedLoadKeepsThePictureTheItemHad) {
+    platform::testing::ScratchFolder folder;
+    TDXImageList list;
+    auto& item = list.Items.Add("bon11");
+    item.SetPicture(FilledSurface(6, 5, 0xFFFFFF));
+    platform::testing::WriteFile("bad.jpg", {'x', 'y'});
+    EXPECT_THROW(item.LoadFromFile("data\\all_bmp\\bon11.bmp"), platform::EFOpenError);
+    EXPECT_THROW(item.LoadFromFile("bad.jpg"), platform::EJPEG);
+    EXPECT_EQ(item.Width(), 6);
+    EXPECT_EQ(item.Height(), 5);
+}
+
+// The display surfaces are what the sprites blit: they must carry no alpha,
+// be in the display's format, and be keyed and RLE-encoded only when the item
+// is transparent.
+TEST(ImageList, BuildsDisplaySurfacesInTheDisplayFormat) {
+    for (const std::uint32_t display : {SDL_PIXELFORMAT_XRGB8888, SDL_PIXELFORMAT_RGB565}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(display));
+        TDXImageList list;
+        auto& keyed = list.Items.Add("rm6", true, 0x680A04);
+        auto& opaque = list.Items.Add("rm1", false);
+        auto& empty = list.Items.Add("bos1");
+        keyed.SetPicture(FilledSurface(2, 2, 0x040A68, SDL_PIXELFORMAT_ARGB8888));
+        opaque.SetPicture(FilledSurface(2, 2, 0x000000, SDL_PIXELFORMAT_BGR24));
+        EXPECT_EQ(keyed.DisplaySurface(), nullptr);  // not before the display initialises
+        platform::SurfacePtr format_of{SDL_CreateRGBSurfaceWithFormat(0, 1, 1, SDL_BITSPERPIXEL(display), display)};
+        list.BuildDisplaySurfaces(*format_of->format);
+
+        for (auto* item : {&keyed, &opaque}) {
+            SDL_Surface* surface = item->DisplaySurface();
+            ASSERT_NE(surface, nullptr);
+            EXPECT_EQ(surface->format->format, display);
+            EXPECT_EQ(surface->format->Amask, 0u);
+            EXPECT_EQ(SDL_HasColorKey(surface), item->Transparent() ? SDL_TRUE : SDL_FALSE);
+            EXPECT_EQ(SDL_HasSurfaceRLE(surface), item->Transparent() ? SDL_TRUE : SDL_FALSE);
+        }
+        Uint32 key = 0;
+        SDL_GetColorKey(keyed.DisplaySurface(), &key);
+        EXPECT_EQ(key, SDL_MapRGB(keyed.DisplaySurface()->format, 4, 10, 104));
+        EXPECT_EQ(empty.DisplaySurface(), nullptr);
+
+        // A picture set after the display initialised is drawn in its format.
+        empty.SetPicture(FilledSurface(3, 1, 0xFF0000, SDL_PIXELFORMAT_BGR24));
+        ASSERT_NE(empty.DisplaySurface(), nullptr);
+        EXPECT_EQ(empty.DisplaySurface()->format->format, display);
+        EXPECT_EQ(PixelAt(*empty.DisplaySurface(), 2, 0), 0xFF0000u);
+    }
+}
+
+}  // namespace
