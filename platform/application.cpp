@@ -58,7 +58,6 @@ void TApplication::RunPass(bool wait) {
     DeliverActivation();
     ProcessMessages();
     if (terminated_) return;
-    DeliverActivation();
     FireTimers();
     if (terminated_) return;
     RunFrames();

@@ -1,1 +1,5 @@
-# Tests of the display, timers, text, boxes and forms.
+zel_add_gtest(platform_display_tests
+  SOURCES
+    application_test.cpp
+    frame_timing_test.cpp
+  LIBS platform)
