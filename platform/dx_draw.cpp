@@ -35,6 +35,7 @@ void TDXDraw::EnterFullScreen() {
     if (bit_count_ == 8 || SDL_SetWindowFullscreen(Owner().Window(), SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         throw EDXDrawError(kSurfaceWidth, kSurfaceHeight, bit_count_);
     full_screen_ = true;
+    SDL_RenderSetLogicalSize(renderer_.get(), kSurfaceWidth, kSurfaceHeight);
 }
 
 void TDXDraw::CreateRenderer() {
@@ -42,14 +43,20 @@ void TDXDraw::CreateRenderer() {
     renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
-    if (full_screen_) SDL_RenderSetLogicalSize(renderer_.get(), kSurfaceWidth, kSurfaceHeight);
+    // A renderer may have had SDL recreate the window, which then stands
+    // where the first one was created.
+    Owner().RestorePlacement();
+}
+
+void TDXDraw::CreateSurfaces() {
     texture_.reset(SDL_CreateTexture(renderer_.get(), SurfaceFormat(), SDL_TEXTUREACCESS_STREAMING,
                                      kSurfaceWidth, kSurfaceHeight));
     surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kSurfaceWidth, kSurfaceHeight,
                                                   SDL_BITSPERPIXEL(SurfaceFormat()), SurfaceFormat()));
     if (!texture_ || !surface_) throw std::runtime_error(std::string("Cannot create the display: ") + SDL_GetError());
+    SDL_FillRect(surface_.get(), nullptr, 0);
     SDL_DisplayMode mode{};
-    const int display = SDL_GetWindowDisplayIndex(window);
+    const int display = SDL_GetWindowDisplayIndex(Owner().Window());
     pacer_.SetRefreshRate(SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 ? mode.refresh_rate : 0);
     pacer_.Reset();
 }
@@ -62,9 +69,9 @@ void TDXDraw::Initialize() {
         ~Done() { flag = false; }
     } done{changing_};
     try {
-        if (Options.count(doFullScreen)) EnterFullScreen();
         CreateRenderer();
-        SDL_FillRect(surface_.get(), nullptr, 0);
+        if (Options.count(doFullScreen)) EnterFullScreen();
+        CreateSurfaces();
         canvas_.SetTarget(surface_.get());
     } catch (...) {
         Finalize();

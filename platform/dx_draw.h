@@ -75,6 +75,7 @@ public:
 private:
     void CreateRenderer();
     void EnterFullScreen();
+    void CreateSurfaces();
     Uint32 SurfaceFormat() const;
 
     FramePacer pacer_;

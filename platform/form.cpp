@@ -32,6 +32,8 @@ void TForm::SetTop(int top) {
     SDL_SetWindowPosition(window_.get(), left_, top_);
 }
 
+void TForm::RestorePlacement() { SDL_SetWindowPosition(window_.get(), left_, top_); }
+
 void TForm::SetCaption(const std::string& caption) {
     caption_ = caption;
     SDL_SetWindowTitle(window_.get(), caption_.c_str());

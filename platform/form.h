@@ -42,6 +42,9 @@ public:
     // Any position, off screen or partly off screen included.
     void SetLeft(int left);
     void SetTop(int top);
+    // Moves the window back to Left and Top (SDL may recreate a window for a
+    // renderer, and the new one appears where the first was created).
+    void RestorePlacement();
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);

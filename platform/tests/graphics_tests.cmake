@@ -6,3 +6,9 @@ zel_add_gtest(platform_display_tests
     frame_timing_test.cpp
     text_canvas_test.cpp
   LIBS platform)
+
+# The display on a real X server, for a look by eye (xvfb-run); not a test.
+if(ZEL_BUILD_TESTS)
+  add_executable(platform_display_demo display_demo.cpp)
+  target_link_libraries(platform_display_demo PRIVATE platform)
+endif()
