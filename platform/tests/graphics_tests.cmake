@@ -12,3 +12,7 @@ if(ZEL_BUILD_TESTS)
   add_executable(platform_display_demo display_demo.cpp)
   target_link_libraries(platform_display_demo PRIVATE platform)
 endif()
+
+zel_add_benchmark(platform_text_benchmark
+  SOURCES text_layer_benchmark.cpp
+  LIBS platform)
