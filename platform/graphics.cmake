@@ -1,2 +1,20 @@
-# Sources of the display, timers, text canvas, message boxes
-# and forms: target_sources(platform PRIVATE ...).
+# Sources of the display, timers, text canvas, message boxes and forms.
+target_sources(platform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/application.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/clock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dx_draw.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dx_timer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/font_resolver.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frame_pacer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frame_rate_meter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gauge.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/headless_guard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/image_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/message_boxes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/text_canvas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/timer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/utf8.cpp)
+target_link_libraries(platform PUBLIC SDL2_ttf::SDL2_ttf PkgConfig::FONTCONFIG)

@@ -1,0 +1,125 @@
+#include "platform/dx_draw.h"
+
+#include "platform/display_errors.h"
+#include "platform/form.h"
+
+#include <stdexcept>
+
+namespace platform {
+
+TDXDraw::TDXDraw(TForm& owner, Clock& clock) : TControl(owner), pacer_(clock) {
+    AlignToClient();
+    owner.SetPaintedByDisplay(true);
+}
+
+TDXDraw::~TDXDraw() {
+    // Releases the surfaces without running the game's handler: the form it
+    // would reach is being destroyed.
+    OnFinalize = nullptr;
+    Finalize();
+}
+
+void TDXDraw::SetBitCount(int bits) {
+    if (bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        throw EDirectDrawError("It should be either of 8 or 16 or 24 or 32");
+    bit_count_ = bits;
+}
+
+Uint32 TDXDraw::SurfaceFormat() const {
+    // A window shows at the desktop's depth; only full screen has 16-bit colour.
+    return full_screen_ && bit_count_ == 16 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB888;
+}
+
+void TDXDraw::EnterFullScreen() {
+    // No palette modes: 8 bits cannot be shown on a true-colour desktop.
+    if (bit_count_ == 8 || SDL_SetWindowFullscreen(Owner().Window(), SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        throw EDXDrawError(kSurfaceWidth, kSurfaceHeight, bit_count_);
+    full_screen_ = true;
+    SDL_RenderSetLogicalSize(renderer_.get(), kSurfaceWidth, kSurfaceHeight);
+}
+
+void TDXDraw::CreateRenderer() {
+    SDL_Window* window = Owner().Window();
+    renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
+    // A renderer may have had SDL recreate the window, which then stands
+    // where the first one was created.
+    Owner().RestorePlacement();
+}
+
+void TDXDraw::CreateSurfaces() {
+    texture_.reset(SDL_CreateTexture(renderer_.get(), SurfaceFormat(), SDL_TEXTUREACCESS_STREAMING,
+                                     kSurfaceWidth, kSurfaceHeight));
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kSurfaceWidth, kSurfaceHeight,
+                                                  SDL_BITSPERPIXEL(SurfaceFormat()), SurfaceFormat()));
+    if (!texture_ || !surface_) throw std::runtime_error(std::string("Cannot create the display: ") + SDL_GetError());
+    SDL_FillRect(surface_.get(), nullptr, 0);
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(Owner().Window());
+    pacer_.SetRefreshRate(SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 ? mode.refresh_rate : 0);
+    pacer_.Reset();
+}
+
+void TDXDraw::Initialize() {
+    if (initialized_) Finalize();
+    changing_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{changing_};
+    try {
+        CreateRenderer();
+        if (Options.count(doFullScreen)) EnterFullScreen();
+        CreateSurfaces();
+        canvas_.SetTarget(surface_.get());
+    } catch (...) {
+        Finalize();
+        throw;
+    }
+    initialized_ = true;
+    changing_ = false;
+    for (const auto& builder : builders_) builder(*surface_->format);
+    Fire(OnInitialize, this);
+}
+
+void TDXDraw::Finalize() {
+    const bool was_initialized = initialized_;
+    initialized_ = false;
+    canvas_.SetTarget(nullptr);
+    texture_.reset();
+    renderer_.reset();
+    surface_.reset();
+    if (full_screen_) {
+        SDL_SetWindowFullscreen(Owner().Window(), 0);
+        full_screen_ = false;
+    }
+    if (was_initialized) Fire(OnFinalize, this);
+}
+
+void TDXDraw::Fill(TColor color) {
+    if (surface_) SDL_FillRect(surface_.get(), nullptr, MapColor(*surface_, color));
+}
+
+TCanvas& TDXDraw::Canvas() { return canvas_; }
+
+void TDXDraw::Flip() {
+    if (!CanDraw()) return;
+    canvas_.Release();
+    SDL_UpdateTexture(texture_.get(), nullptr, surface_->pixels, surface_->pitch);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    if (full_screen_) {
+        SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+    } else {
+        // Unscaled at the top-left corner; the window clips what lies beyond.
+        const SDL_Rect where{0, 0, kSurfaceWidth, kSurfaceHeight};
+        SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &where);
+    }
+    SDL_RenderPresent(renderer_.get());
+    pacer_.FramePresented();
+}
+
+void TDXDraw::SetCursorHidden(bool hidden) { Owner().SetCursorHidden(hidden); }
+
+}  // namespace platform

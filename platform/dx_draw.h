@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/colors.h"
+#include "platform/control.h"
+#include "platform/frame_pacer.h"
+#include "platform/sdl_handles.h"
+#include "platform/text_canvas.h"
+
+#include <SDL.h>
+
+#include <functional>
+#include <set>
+#include <vector>
+
+namespace platform {
+
+class TForm;
+
+enum TDXDrawOption { doFullScreen, doFlip, doSelectDriver };
+
+// The display of the game's main form: an 800 x 600 back surface that the
+// sprite engine and the text canvas draw on, shown at each Flip.
+//
+// Window: the picture is copied unscaled to the top-left corner of the form's
+// 803 x 572 client area and clipped to it. Full screen: the desktop is taken
+// in its own mode (a desktop is never switched to another video mode) and
+// the picture is scaled to fit with its aspect kept and black bars; at
+// BitCount 16 the back surface is RGB565, so the picture has 16-bit colour.
+class TDXDraw : public TControl {
+public:
+    static constexpr int kSurfaceWidth = 800;
+    static constexpr int kSurfaceHeight = 600;
+
+    explicit TDXDraw(TForm& owner, Clock& clock = SystemClock());
+    ~TDXDraw() override;
+
+    std::set<TDXDrawOption> Options{doFlip, doSelectDriver};
+    int BitCount() const { return bit_count_; }
+    // 8, 16, 24 or 32; anything else raises EDirectDrawError.
+    void SetBitCount(int bits);
+
+    // Finalises first when initialised already. Runs the surface builders,
+    // then OnInitialize. Where full screen cannot be had it raises
+    // EDXDrawError and stays finalised.
+    void Initialize();
+    void Finalize();
+    bool Initialized() const { return initialized_; }
+    // Whether a frame can be drawn now.
+    bool CanDraw() const { return initialized_ && !changing_; }
+
+    // The back surface, in the display's pixel format; null while finalised.
+    SDL_Surface* Surface() const { return surface_.get(); }
+    void Fill(TColor color);
+    // The text canvas over the back surface.
+    TCanvas& Canvas();
+    // Shows the back surface: presents with vsync and, where vsync is not
+    // honoured, waits out the rest of the display's refresh period.
+    void Flip();
+
+    // Builders of display surfaces (the image list's), run at each
+    // initialisation with the display's pixel format, before OnInitialize.
+    using SurfaceBuilder = std::function<void(const SDL_PixelFormat&)>;
+    void AddSurfaceBuilder(SurfaceBuilder builder) { builders_.push_back(std::move(builder)); }
+
+    // The pointer is hidden over the display (crNone) or shown.
+    void SetCursorHidden(bool hidden);
+
+    TNotifyEvent OnInitialize;
+    TNotifyEvent OnFinalize;
+
+    bool FullScreen() const { return full_screen_; }
+    const FramePacer& Pacer() const { return pacer_; }
+
+private:
+    void CreateRenderer();
+    void EnterFullScreen();
+    void CreateSurfaces();
+    Uint32 SurfaceFormat() const;
+
+    FramePacer pacer_;
+    int bit_count_ = 32;
+    bool initialized_ = false;
+    bool changing_ = false;
+    bool full_screen_ = false;
+    RendererPtr renderer_;
+    TexturePtr texture_;
+    SurfacePtr surface_;
+    TCanvas canvas_;
+    std::vector<SurfaceBuilder> builders_;
+};
+
+}  // namespace platform

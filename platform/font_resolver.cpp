@@ -1,0 +1,36 @@
+#include "platform/font_resolver.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+struct PatternDeleter {
+    void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
+
+}  // namespace
+
+FontFile ResolveFontFamily(const std::string& family) {
+    PatternPtr pattern(FcPatternCreate());
+    if (!pattern) throw std::runtime_error("Font '" + family + "' not found");
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT, FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    PatternPtr match(FcFontMatch(nullptr, pattern.get(), &result));
+    FcChar8* file = nullptr;
+    if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || !file)
+        throw std::runtime_error("Font '" + family + "' not found");
+    FontFile found{reinterpret_cast<const char*>(file), 0};
+    FcPatternGetInteger(match.get(), FC_INDEX, 0, &found.Index);
+    return found;
+}
+
+}  // namespace platform

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace platform {
+
+// The primary screen's size in pixels.
+int ScreenWidth();
+int ScreenHeight();
+
+}  // namespace platform

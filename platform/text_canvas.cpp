@@ -1,0 +1,80 @@
+#include "platform/text_canvas.h"
+
+#include "platform/font_resolver.h"
+
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+// Enough for every text a few screens show, while numbers that change every
+// frame (points, frame rate) cannot make the cache grow without end.
+constexpr std::size_t kMaxCachedTexts = 512;
+
+void InitTtf() {
+    // TTF_Init counts its calls, so every canvas can start and stop it.
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("Cannot start text output: ") + TTF_GetError());
+}
+
+}  // namespace
+
+int PointsToPixels(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+std::size_t TCanvas::TextKeyHash::operator()(const TextKey& key) const {
+    std::size_t h = std::hash<std::string>()(key.text);
+    h = h * 31 + std::hash<std::string>()(key.font);
+    h = h * 31 + static_cast<std::size_t>(key.pixels);
+    return h * 31 + key.color;
+}
+
+TCanvas::TCanvas() { InitTtf(); }
+
+TCanvas::~TCanvas() {
+    texts_.clear();
+    fonts_.clear();
+    TTF_Quit();
+}
+
+TTF_Font* TCanvas::FontFor(const std::string& name, int pixels) {
+    auto& font = fonts_[{name, pixels}];
+    if (!font) {
+        const FontFile file = ResolveFontFamily(name);
+        font.reset(TTF_OpenFontIndex(file.Path.c_str(), pixels, file.Index));
+        if (!font) {
+            fonts_.erase({name, pixels});
+            throw std::runtime_error("Font '" + name + "' cannot be opened: " + TTF_GetError());
+        }
+    }
+    return font.get();
+}
+
+SDL_Surface* TCanvas::Rendered(const TextKey& key) {
+    if (auto found = texts_.find(key); found != texts_.end()) {
+        ages_.splice(ages_.begin(), ages_, found->second.age);
+        return found->second.surface.get();
+    }
+    SurfacePtr surface(TTF_RenderUTF8_Blended(FontFor(key.font, key.pixels), key.text.c_str(),
+                                              ToSdlColor(key.color)));
+    if (!surface) throw std::runtime_error(std::string("Cannot draw text: ") + TTF_GetError());
+    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_BLEND);
+    if (texts_.size() >= kMaxCachedTexts) {
+        texts_.erase(ages_.back());
+        ages_.pop_back();
+    }
+    ages_.push_front(key);
+    SDL_Surface* raw = surface.get();
+    texts_.emplace(key, CachedText{std::move(surface), ages_.begin()});
+    return raw;
+}
+
+void TCanvas::TextOut(int x, int y, std::string_view text) {
+    if (!target_ || text.empty()) return;
+    SDL_Surface* rendered =
+        Rendered(TextKey{Font.Name, PointsToPixels(Font.Size), Font.Color, std::string(text)});
+    SDL_Rect where{x, y, rendered->w, rendered->h};
+    SDL_BlitSurface(rendered, nullptr, target_, &where);
+}
+
+}  // namespace platform
