@@ -1,0 +1,80 @@
+#pragma once
+
+// The game's main form: the playfield with every component the game relies on
+// and the handlers of its events. Each handler lives in the file of its own
+// concern (frame_loop.cpp, game_tick.cpp, form_activate.cpp, game_keys.cpp,
+// permanent_sprites.cpp, wave.cpp); main_form.cpp holds the creation, the
+// small handlers and PlaySound.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "game/hidden_button.h"
+#include "game/hidden_label.h"
+#include "platform/application.h"
+#include "platform/control.h"
+#include "platform/dx_draw.h"
+#include "platform/dx_input.h"
+#include "platform/dx_sound.h"
+#include "platform/dx_timer.h"
+#include "platform/form.h"
+#include "platform/image_list.h"
+#include "platform/media_player.h"
+#include "platform/sprite_engine.h"
+#include "platform/timer.h"
+#include "platform/wave_list.h"
+
+namespace zel {
+
+class TMainForm : public platform::TForm {
+public:
+    explicit TMainForm(platform::TApplication& application);
+    ~TMainForm() override;
+
+    // Components, in the order the form declares them.
+    platform::TDXDraw DXDraw;
+    platform::TDXTimer DXTimer;
+    platform::TDXSpriteEngine DXSpriteEngine;
+    platform::TDXInput DXInput;
+    platform::TDXImageList ImageList;
+    platform::TDXSound DXSound;
+    platform::TDXWaveList DXWaveList;
+    platform::TTimer Timer1;
+    platform::TMediaPlayer Mp1;
+    THiddenLabel Label1;    // carries the final score to the result dialog
+    THiddenButton Button1;  // internal command: spawns a level's wave
+    THiddenButton Button2;  // internal command: creates the permanent sprites
+
+    // Handlers.
+    void FormCreate(platform::TObject* Sender);
+    void FormActivate(platform::TObject* Sender);
+    void FormClose(platform::TObject* Sender);
+    void FormKeyDown(platform::TObject* Sender, std::uint16_t& Key, platform::TShiftState Shift);
+    void FormKeyPress(platform::TObject* Sender, std::string& Key);
+    void DXDrawInitialize(platform::TObject* Sender);
+    void DXDrawFinalize(platform::TObject* Sender);
+    void DXDrawKeyDown(platform::TObject* Sender, std::uint16_t& Key, platform::TShiftState Shift);
+    void DXDrawKeyPress(platform::TObject* Sender, std::string& Key);
+    void DXDrawMouseMove(platform::TObject* Sender, platform::TShiftState Shift, int X, int Y);
+    void DXTimerTimer(platform::TObject* Sender, int LagCount);
+    void DXTimerActivate(platform::TObject* Sender);
+    void DXTimerDeactivate(platform::TObject* Sender);
+    void Timer1Timer(platform::TObject* Sender);
+    void Mp1Notify(platform::TMediaPlayer& Sender);
+    void Button1Click(platform::TObject* Sender);
+    void Button2Click(platform::TObject* Sender);
+
+private:
+    void DrawTextLayer();
+};
+
+// The one main form, created first by the start-up routine.
+extern TMainForm* MainForm;
+
+// The game's one rule for a sound effect: nothing while the options switch
+// sound effects off; otherwise the wave by name (case ignored), then the
+// joystick's force-feedback effect "eff1".
+void PlaySound(std::string_view name);
+
+}  // namespace zel
