@@ -2,6 +2,7 @@
 #include "file_reading.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -9,7 +10,7 @@
 namespace {
 
 TEST(AudioGenerator, SecondRunWritesTheSameBytes) {
-    const auto dir = std::filesystem::temp_directory_path() / "zel_audio_generator_rerun";
+    const auto dir = std::filesystem::temp_directory_path() / ("zel_audio_generator_rerun_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     const std::string command = std::string("\"") + ZEL_AUDIO_GENERATOR + "\" \"" + (dir / "waves").string() + "\" \"" +
                                 (dir / "music" / "music.mp3").string() + "\"";

@@ -3,6 +3,7 @@
 #include "file_reading.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <stdexcept>
 #include <string>
@@ -12,7 +13,7 @@ namespace {
 class WaveFileTest : public ::testing::Test {
 protected:
     std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
-                                 ("zel_wave_file_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+                                 ("zel_wave_file_test_" + std::to_string(::getpid()));
     void SetUp() override { std::filesystem::create_directories(dir_); }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 };
