@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace audio_test {
+
+std::vector<unsigned char> ReadBytes(const std::filesystem::path& path);
+
+std::uint32_t Le32(const std::vector<unsigned char>& bytes, std::size_t at);
+std::uint16_t Le16(const std::vector<unsigned char>& bytes, std::size_t at);
+
+}  // namespace audio_test
