@@ -110,6 +110,11 @@ TEST_F(TextFileOpenTest, FolderInPlaceOfTheFileIsAccessDenied) {
 }
 
 TEST_F(TextFileOpenTest, TooManyOpenFiles) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' runtime needs free descriptors of its own (it probes
+    // memory through a pipe) and misreports once there are none.
+    GTEST_SKIP() << "not under the sanitizers";
+#endif
     WriteBytes(kRecordsPath, kOldRecords);
     rlimit old_limit{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old_limit), 0);
