@@ -10,6 +10,7 @@
 #include "rtl/file_writer.h"
 #include "rtl/in_out_error.h"
 #include "rtl/kept_in_out_error.h"
+#include "rtl/tests/disk_full.h"
 #include "rtl/tests/working_folder.h"
 #include "rtl/text_file.h"
 #include "rtl/unique_fd.h"
@@ -17,17 +18,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+using rtl::testing::DiskFull;
 using rtl::testing::ReadBytes;
 using rtl::testing::WriteBytes;
 
 constexpr const char* kRecords = "data\\all_zel\\res.zel";
 constexpr const char* kRecordsPath = "data/all_zel/res.zel";
 constexpr const char* kOldRecords = "Old\r\n5\r\n";
-
-ssize_t DiskFull(int, const void*, std::size_t) {
-    errno = ENOSPC;
-    return -1;
-}
 
 ssize_t OneByteAtATime(int fd, const void* data, std::size_t size) {
     return ::write(fd, data, size > 0 ? 1 : 0);
@@ -113,6 +110,11 @@ TEST_F(TextFileOpenTest, FolderInPlaceOfTheFileIsAccessDenied) {
 }
 
 TEST_F(TextFileOpenTest, TooManyOpenFiles) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' runtime needs free descriptors of its own (it probes
+    // memory through a pipe) and misreports once there are none.
+    GTEST_SKIP() << "not under the sanitizers";
+#endif
     WriteBytes(kRecordsPath, kOldRecords);
     rlimit old_limit{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old_limit), 0);

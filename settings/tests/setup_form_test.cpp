@@ -10,11 +10,13 @@
 #include "modal_box_catcher.h"
 #include "rtl/file_writer.h"
 #include "rtl/kept_in_out_error.h"
+#include "rtl/tests/disk_full.h"
 #include "rtl/tests/working_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using rtl::testing::DiskFull;
 using rtl::testing::ReadBytes;
 using rtl::testing::WriteBytes;
 
@@ -22,11 +24,6 @@ constexpr const char* kOptionsPath = "data/all_zel/opt.zel";
 constexpr const char* kRecordsPath = "data/all_zel/res.zel";
 constexpr const char* kDefaultOptions = "0\r\n0\r\n0\r\n16\r\n1\r\n";
 constexpr const char* kOldContent = "old\r\n";
-
-ssize_t DiskFull(int, const void*, std::size_t) {
-    errno = ENOSPC;
-    return -1;
-}
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
