@@ -17,12 +17,12 @@ void DrawBanner(cairo_t* cr) {
   Dice dice(37);
   for (int i = 0; i < 40; ++i) Glow(cr, dice.Range(8, 292), dice.Range(8, 80), dice.Range(0.8, 2), Hex(0xC8D8FF), 0.7);
 
-  TextStyle prompt = Style(kHeadFont, 27, Hex(0xF01818));
+  TextStyle prompt = Style(kHeadFont, 24, Hex(0xF01818));
   prompt.gradient_bottom = Hex(0xB00808);
   prompt.outline = Hex(0xFFFFFF);
-  prompt.outline_width = 2;
+  prompt.outline_width = 2.5;
   prompt.align = Align::kCenter;
-  DrawText(cr, prompt, "ВВЕДИТЕ СВОЁ ИМЯ", 150, 18);
+  DrawText(cr, prompt, "ВВЕДИТЕ СВОЁ ИМЯ", 150, 22);
 
   // Glossy red bar behind the name field.
   RoundedRectPath(cr, 26, 80, 248, 42, 12);

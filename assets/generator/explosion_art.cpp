@@ -25,7 +25,7 @@ void Debris(cairo_t* cr, double c, double reach, double t, Rgb color, std::uint3
 void DrawFireExplosion(cairo_t* cr, int step, int size) {
   const double t = (step - 1) / 8.0;  // 0 .. 1
   const double c = size / 2.0;
-  const double r = (size / 2.0 - 2) * (0.25 + 0.75 * std::sqrt(t));
+  const double r = (size / 2.0 - 2) * (0.4 + 0.6 * std::sqrt(t));
   const double fade = 1.0 - t * t;
   // Smoke, darkening as it spreads.
   Glow(cr, c, c, r, Mix(Hex(0xB04018), Hex(0x503040), t), 0.85 * fade + 0.1);

@@ -28,10 +28,16 @@ RgbImage Flatten(const Canvas& canvas, Keying keying) {
       std::uint8_t r = static_cast<std::uint8_t>(argb >> 16);
       std::uint8_t g = static_cast<std::uint8_t>(argb >> 8);
       std::uint8_t b = static_cast<std::uint8_t>(argb);
-      if (keying == Keying::kBlackKey && a >= 128 && ReducesToBlack(r, g, b)) {
-        r = 8;
-        g = 4;
-        b = 8;
+      if (keying == Keying::kBlackKey) {
+        if (a >= 128 && ReducesToBlack(r, g, b)) {
+          r = 8;
+          g = 4;
+          b = 8;
+        } else if (a < 128 && r < 12 && g < 12 && b < 12) {
+          // The last dim trace of a glow: clear it, rather than leave a
+          // near-black fringe that would hide the stars behind it.
+          r = g = b = 0;
+        }
       }
       *out++ = r;
       *out++ = g;

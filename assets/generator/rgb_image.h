@@ -23,7 +23,8 @@ struct RgbImage {
 
 // Composites the canvas over black. With kBlackKey every pixel that is at
 // least half covered keeps a colour that stays distinct from black even once
-// the display reduces it to 16 bits (5-6-5), so no hole shows in a body.
+// the display reduces it to 16 bits (5-6-5), so no hole shows in a body,
+// while the faint near-black tails of glows become clear.
 RgbImage Flatten(const Canvas& canvas, Keying keying);
 
 }  // namespace zel_assets

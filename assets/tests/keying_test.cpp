@@ -17,7 +17,7 @@ int Reduced(const std::uint8_t* p) { return ((p[0] >> 3) << 11) | ((p[1] >> 2) <
 
 TEST(Flatten, KeepsBodiesOffTheKeyColour) {
   using zel_assets::Keying;
-  zel_assets::Canvas canvas(4, 1);
+  zel_assets::Canvas canvas(5, 1);
   cairo_t* cr = canvas.Context();
   struct Pixel {
     double r, g, b, a;
@@ -25,8 +25,9 @@ TEST(Flatten, KeepsBodiesOffTheKeyColour) {
   const Pixel pixels[] = {{0, 0, 0, 1.0},      // a black body pixel
                           {0.01, 0, 0.02, 1},  // near black: black at 16 bits
                           {0, 0, 0, 0.2},      // a faint edge
+                          {0.1, 0.1, 0.1, 0.3},  // the dim tail of a glow
                           {0, 0, 0, 0}};       // nothing drawn
-  for (int x = 0; x < 4; ++x) {
+  for (int x = 0; x < 5; ++x) {
     cairo_rectangle(cr, x, 0, 1, 1);
     cairo_set_source_rgba(cr, pixels[x].r, pixels[x].g, pixels[x].b, pixels[x].a);
     cairo_fill(cr);
@@ -35,7 +36,9 @@ TEST(Flatten, KeepsBodiesOffTheKeyColour) {
   EXPECT_NE(Reduced(keyed.Pixel(0, 0)), 0);
   EXPECT_NE(Reduced(keyed.Pixel(1, 0)), 0);
   EXPECT_EQ(Reduced(keyed.Pixel(2, 0)), 0);  // a faint edge may drop out
-  EXPECT_EQ(Reduced(keyed.Pixel(3, 0)), 0);
+  const std::uint8_t* tail = keyed.Pixel(3, 0);
+  EXPECT_EQ(tail[0] | tail[1] | tail[2], 0);  // cleared, not a grey fringe
+  EXPECT_EQ(Reduced(keyed.Pixel(4, 0)), 0);
 
   const auto opaque = zel_assets::Flatten(canvas, Keying::kOpaque);
   EXPECT_EQ(Reduced(opaque.Pixel(0, 0)), 0);  // opaque pictures keep their true black
