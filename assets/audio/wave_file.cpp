@@ -16,7 +16,8 @@ void PutLe(std::vector<unsigned char>& out, std::uint32_t value, int bytes) {
 }
 
 void PutTag(std::vector<unsigned char>& out, const char (&tag)[5]) {
-    out.insert(out.end(), tag, tag + 4);
+    // Byte by byte: GCC 12 takes a range insert here for an overflow.
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<unsigned char>(tag[i]));
 }
 
 std::vector<unsigned char> Quantise(int bits, const std::vector<double>& samples) {
