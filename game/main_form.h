@@ -10,8 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "game/canvas_text_output.h"
 #include "game/hidden_button.h"
 #include "game/hidden_label.h"
+#include "game/text_output.h"
 #include "platform/application.h"
 #include "platform/control.h"
 #include "platform/dx_draw.h"
@@ -30,6 +32,9 @@ namespace zel {
 class TMainForm : public platform::TForm {
 public:
     explicit TMainForm(platform::TApplication& application);
+    // The same with the input component reading from the given sources
+    // (tests put a scripted keyboard and joystick in).
+    TMainForm(platform::TApplication& application, platform::InputSources input);
     ~TMainForm() override;
 
     // Components, in the order the form declares them.
@@ -65,8 +70,14 @@ public:
     void Button1Click(platform::TObject* Sender);
     void Button2Click(platform::TObject* Sender);
 
+    // Where the text layer writes; nullptr puts the display's canvas back.
+    void SetTextOutput(TextOutput* output);
+
 private:
     void DrawTextLayer();
+
+    CanvasTextOutput canvas_output_{DXDraw};
+    TextOutput* text_output_ = &canvas_output_;
 };
 
 // The one main form, created first by the start-up routine.

@@ -1,0 +1,166 @@
+#pragma once
+
+// A main form on SDL's dummy drivers: a clock the test steps, message boxes
+// recorded, a scripted keyboard and joystick, and the text layer recorded
+// instead of drawn. Every global of the game starts from its program-start
+// value and is put back afterwards.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
+
+#include "game/global_game_state.h"
+#include "game/main_form.h"
+#include "game/text_output.h"
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/message_boxes.h"
+#include "platform/tests/fake_joystick.h"
+
+namespace spine_test {
+
+// One text the layer wrote.
+struct DrawnText {
+    std::string font;
+    int size;
+    platform::TColor color;
+    int x, y;
+    std::string text;
+    bool operator==(const DrawnText&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const DrawnText& t) {
+    return out << '"' << t.text << "\" at (" << t.x << ", " << t.y << ") " << t.font << ' ' << t.size << "pt #"
+               << std::hex << t.color << std::dec;
+}
+
+class TextRecorder : public zel::TextOutput {
+public:
+    void TextOut(const platform::TFont& font, int x, int y, std::string_view text) override {
+        Texts.push_back({font.Name, font.Size, font.Color, x, y, std::string(text)});
+        if (OnText) OnText();
+    }
+    void Release() override { ++Releases; }
+
+    // The texts whose content is `text`.
+    std::vector<DrawnText> WithText(std::string_view text) const {
+        std::vector<DrawnText> found;
+        for (const DrawnText& t : Texts)
+            if (t.text == text) found.push_back(t);
+        return found;
+    }
+
+    std::vector<DrawnText> Texts;
+    int Releases = 0;
+    std::function<void()> OnText;
+};
+
+// A mono 16-bit PCM RIFF WAVE file of silence, enough for the music player.
+inline std::vector<std::uint8_t> SilentWave(int milliseconds) {
+    const std::uint32_t rate = 11025, samples = rate * static_cast<std::uint32_t>(milliseconds) / 1000;
+    const std::uint32_t data_bytes = samples * 2;
+    std::vector<std::uint8_t> bytes;
+    auto text = [&](const char* tag) {
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(tag[i]));
+    };
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    auto u16 = [&](std::uint16_t v) {
+        bytes.push_back(static_cast<std::uint8_t>(v));
+        bytes.push_back(static_cast<std::uint8_t>(v >> 8));
+    };
+    text("RIFF");
+    u32(36 + data_bytes);
+    text("WAVE");
+    text("fmt ");
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    text("data");
+    u32(data_bytes);
+    bytes.resize(bytes.size() + data_bytes, 0);
+    return bytes;
+}
+
+class SpineTest : public ::testing::Test {
+protected:
+    SpineTest() {
+        zel::ResetGlobalGameState();
+        app = std::make_unique<platform::TApplication>(clock);
+        app->SetMessageBoxes(&boxes);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        platform::InputSources input;
+        input.keyboard = [](SDL_Scancode) { return false; };
+        input.joystick = std::make_unique<platform_test::FakeJoystick>(joystick);
+        input.has_focus = [] { return true; };
+        form = std::make_unique<zel::TMainForm>(*app, std::move(input));
+        zel::MainForm = form.get();
+        form->SetTextOutput(&texts);
+    }
+
+    ~SpineTest() override {
+        zel::MainForm = nullptr;
+        form.reset();
+        app.reset();
+        if (!folder.empty()) std::filesystem::remove_all(folder);
+        zel::ResetGlobalGameState();
+    }
+
+    // Opens the music player on a short silent file.
+    void OpenMusic(int milliseconds = 2000) {
+        folder = std::filesystem::temp_directory_path() /
+                 ("zel_spine_" + std::to_string(::getpid()) + "_" + std::to_string(++folders_made_));
+        std::filesystem::create_directories(folder);
+        const auto file = folder / "music.wav";
+        const std::vector<std::uint8_t> wave = SilentWave(milliseconds);
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(wave.data()),
+                                                    static_cast<std::streamsize>(wave.size()));
+        form->Mp1.FileName = file.string();
+        form->Mp1.Open();
+    }
+
+    // Runs the event loop's messages until `done` holds or `timeout_ms` have
+    // passed on the real clock (the music plays in real time).
+    bool PumpUntil(const std::function<bool()>& done, int timeout_ms) {
+        for (int waited = 0; !done() && waited < timeout_ms; waited += 5) {
+            app->ProcessMessages();
+            SDL_Delay(5);
+        }
+        return done();
+    }
+
+    void Tick() { form->Timer1Timer(&form->Timer1); }
+    void Ticks(int count) {
+        for (int i = 0; i < count; ++i) Tick();
+    }
+    // One frame as the frame timer runs it.
+    void Frame(int lag_count = 16) { form->DXTimerTimer(&form->DXTimer, lag_count); }
+
+    platform::SteppedClock clock;
+    platform::MessageBoxRecorder boxes;
+    std::shared_ptr<platform_test::FakeJoystickState> joystick =
+        std::make_shared<platform_test::FakeJoystickState>();
+    TextRecorder texts;
+    std::filesystem::path folder;
+    std::unique_ptr<platform::TApplication> app;
+    std::unique_ptr<zel::TMainForm> form;
+
+private:
+    static inline int folders_made_ = 0;
+};
+
+}  // namespace spine_test
