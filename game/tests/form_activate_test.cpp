@@ -39,10 +39,9 @@ TEST_F(StartupTest, CompleteDataFolderLoadsEverythingAndSetsUpTheWindow) {
     EXPECT_FALSE(app->Terminated());
     EXPECT_EQ(probe->Shown, FullGaugeRun());
     EXPECT_EQ(clock.SleptMicroseconds(), 50'000u);
-    for (const std::string& name : zel_test::ImageItemNames()) {
-        const bool without = name == "Au1" || name.starts_with("bos") || name == "pula7";
-        EXPECT_EQ(main->ImageList.Items.Find(name)->HasPicture(), !without) << name;
-    }
+    // 94 pictures from the folder; "Au1", "bos1".."bos3" and "pula7" are built in.
+    for (const std::string& name : zel_test::ImageItemNames())
+        EXPECT_TRUE(main->ImageList.Items.Find(name)->HasPicture()) << name;
     EXPECT_EQ(zel::Started, 1);
     EXPECT_EQ(zel::GameState, zel::gsMenu);
     EXPECT_EQ(zel::HudY, -1000.0);

@@ -158,6 +158,7 @@ TEST_F(MainFormTest, OneKeyPressRunsTheKeyHandlersOnce) {
         ++key_presses;
         key_press(sender, key);
     };
+    zel::Started = 1;  // the activation that showing the form brings does no loading
     form->Show();
     app->RunPass(false);
 
