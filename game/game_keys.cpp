@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "game/global_game_state.h"
 #include "game/main_form.h"
@@ -20,7 +21,7 @@ constexpr std::int32_t kPauseMenuItems = 3;
 // Sets level 8 with 8000 points and marks the game, so its result is never
 // recorded. Not one of the letters bound to movement or fire (W A S D Z X),
 // so steering by the keyboard cannot set it off.
-const std::string kCheatKey = "j";
+constexpr std::string_view kCheatKey = "j";
 
 // Up and Down move the highlight; Up, Down and Enter sound; the highlight
 // wraps round within 1..items.
