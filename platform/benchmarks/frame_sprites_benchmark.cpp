@@ -1,10 +1,13 @@
-// One frame of a level-9 wave as the platform runs it, less the text layer
-// and the present: the move pass with the collision walks of play, the
-// purge, the clear and the draw by Z onto an 800 x 600 surface in the
-// display's format.
+// One frame of a level-9 wave as the platform runs it, less the present: the
+// move pass with the collision walks of play, the purge, the clear and the
+// draw by Z onto an 800 x 600 surface in the display's format
+// (BM_FrameSprites), and the same with the text layer's outputs over it
+// (BM_Frame).
+#include "platform/colors.h"
 #include "platform/image_list.h"
 #include "platform/image_sprite.h"
 #include "platform/sprite_engine.h"
+#include "platform/text_canvas.h"
 
 #include <benchmark/benchmark.h>
 
@@ -132,5 +135,39 @@ void BM_FrameSprites(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameSprites)->Arg(32)->Arg(16)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The texts of a frame as the text layer draws them in the menu, its busiest
+// state: frame rate, cheat marker, health, points, the records table and the
+// level number. As in play, the numbers change now and then, not every frame:
+// the frame rate once a second, health and points with a hit every few frames.
+void DrawTexts(platform::TCanvas& canvas, int frame) {
+    canvas.Font = {"Times New Roman", 12, platform::clWhite};
+    canvas.TextOut(0, 12, "CHEAT!!!!!!!!");
+    canvas.TextOut(0, 0, "FPS: " + std::to_string(58 + frame / 60 % 3));
+    canvas.Font = {"Times New Roman", 16, platform::clYellow};
+    canvas.TextOut(60, 557, std::to_string(100 - frame / 10 % 100));
+    canvas.TextOut(170, 557, std::to_string(frame / 10 * 5));
+    canvas.Font = {"Times New Roman", 18, platform::clYellow};
+    for (int i = 1; i <= 10; ++i) {
+        canvas.TextOut(500, 46 * i + 10, "Никто");
+        canvas.TextOut(650, 46 * i + 10, std::to_string(1000 - i * 100));
+    }
+    canvas.Font = {"Times New Roman", 50, platform::clYellow};
+    canvas.TextOut(245, 270, std::to_string(9));
+    canvas.Release();
+}
+
+void BM_Frame(benchmark::State& state) {
+    Wave wave(state.range(0) == 16 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_XRGB8888);
+    platform::TCanvas canvas;
+    canvas.SetTarget(wave.target.get());
+    int frame = 0;
+    for (auto _ : state) {
+        wave.Frame();
+        DrawTexts(canvas, ++frame);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Frame)->Arg(32)->Arg(16)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
