@@ -32,8 +32,20 @@ Uint32 TDXDraw::SurfaceFormat() const {
 
 void TDXDraw::EnterFullScreen() {
     // No palette modes: 8 bits cannot be shown on a true-colour desktop.
-    if (bit_count_ == 8 || SDL_SetWindowFullscreen(Owner().Window(), SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    if (bit_count_ == 8) throw EDXDrawError(kSurfaceWidth, kSurfaceHeight, bit_count_);
+    // The window may stand anywhere (off screen while the game loads): put it
+    // over the primary display first, so the full screen is taken there, and
+    // covers it even where no window manager does that for us.
+    SDL_Window* window = Owner().Window();
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(0, &bounds) == 0) {
+        SDL_SetWindowPosition(window, bounds.x, bounds.y);
+        SDL_SetWindowSize(window, bounds.w, bounds.h);
+    }
+    if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         throw EDXDrawError(kSurfaceWidth, kSurfaceHeight, bit_count_);
+    // Let the renderer see the window's new size before it scales to it.
+    SDL_PumpEvents();
     full_screen_ = true;
     SDL_RenderSetLogicalSize(renderer_.get(), kSurfaceWidth, kSurfaceHeight);
 }
