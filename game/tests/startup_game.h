@@ -174,11 +174,6 @@ public:
         zel::Form1 = form1.get();
         probe = std::make_unique<GaugeProbe>(*form1);
 
-        // The main form's constructor fills these in; until it does, the
-        // tests lay them out as the form declares them.
-        if (main->ImageList.Items.Count() == 0)
-            for (const std::string& name : ImageItemNames()) main->ImageList.Items.Add(name);
-        if (main->Mp1.FileName.empty()) main->Mp1.FileName = "Data\\All_mp3\\Music.MP3";
         // The permanent sprites are not this area's: count the command only.
         main->Button2.OnClick = [this](platform::TObject*) { ++button2_clicks; };
         main->Show();
