@@ -103,8 +103,17 @@ protected:
         for (int i = 0; i < count; ++i) sprite.Advance(lag_ms);
     }
 
+    // The name of the picture the sprite shows, as the image list spells it.
     static std::string Picture(const platform::TImageSprite& sprite) {
         return sprite.ImageItem ? sprite.ImageItem->Name() : std::string("(none)");
+    }
+    // The image list's spelling of a name looked up without regard to case.
+    static std::string Named(const std::string& name) { return zel::PictureByName(name)->Name(); }
+
+    // Removes every sprite, as between the cases of a table.
+    void Clear() {
+        for (int i = Engine().Count() - 1; i >= 0; --i) Engine().Items(i)->MarkDead();
+        Engine().Dead();
     }
 
     std::size_t Sounds() const { return joystick->played.size(); }

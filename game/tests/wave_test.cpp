@@ -76,14 +76,13 @@ TEST_F(Wave, PlacesEnemiesAndBonusesFromTheDraws) {
         EXPECT_EQ(bonus.X, c.bonus_x);
         EXPECT_EQ(bonus.Y, c.bonus_y);
         EXPECT_EQ(bonus.BonusKind, c.bonus_kind);
-        EXPECT_EQ(Picture(bonus), "bon" + std::to_string(c.bonus_kind) + "1");
+        EXPECT_EQ(Picture(bonus), Named("bon" + std::to_string(c.bonus_kind) + "1"));
         EXPECT_EQ(bonus.Width, 16 + c.bonus_kind);
         EXPECT_EQ(bonus.Height, 12);
         EXPECT_EQ(bonus.Z(), 1);
         EXPECT_TRUE(bonus.PixelCollision);
 
-        for (int i = Engine().Count() - 1; i >= 0; --i) Engine().Items(i)->MarkDead();
-        Engine().Dead();
+        Clear();
     }
 }
 
