@@ -5,6 +5,7 @@ target_sources(platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dx_draw.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dx_timer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/edit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/font_resolver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frame_pacer.cpp
@@ -12,8 +13,10 @@ target_sources(platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/gauge.cpp
   ${CMAKE_CURRENT_LIST_DIR}/headless_guard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/label.cpp
   ${CMAKE_CURRENT_LIST_DIR}/message_boxes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/static_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/timer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/utf8.cpp)

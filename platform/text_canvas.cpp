@@ -77,4 +77,12 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
     SDL_BlitSurface(rendered, nullptr, target_, &where);
 }
 
+SDL_Point TCanvas::TextExtent(std::string_view text) {
+    TTF_Font* font = FontFor(Font.Name, PointsToPixels(Font.Size));
+    SDL_Point extent{0, TTF_FontHeight(font)};
+    if (!text.empty() && TTF_SizeUTF8(font, std::string(text).c_str(), &extent.x, &extent.y) != 0)
+        throw std::runtime_error(std::string("Cannot measure text: ") + TTF_GetError());
+    return extent;
+}
+
 }  // namespace platform

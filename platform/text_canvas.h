@@ -43,6 +43,9 @@ public:
     SDL_Surface* Target() const { return target_; }
     // Text is UTF-8.
     void TextOut(int x, int y, std::string_view text);
+    // The width and height in pixels that TextOut of `text` covers in the
+    // current font (the font's line height for an empty text).
+    SDL_Point TextExtent(std::string_view text);
     // Ends drawing for this frame; the next TextOut takes the canvas again.
     void Release() {}
 

@@ -16,3 +16,7 @@ endif()
 zel_add_benchmark(platform_text_benchmark
   SOURCES text_layer_benchmark.cpp
   LIBS platform)
+
+zel_add_gtest(platform_controls_tests
+  SOURCES controls_test.cpp
+  LIBS platform)
