@@ -2,6 +2,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <strings.h>
+
 #include <memory>
 #include <stdexcept>
 
@@ -23,12 +25,23 @@ FcConfig* Config() {
     return config.get();
 }
 
+// "MS Sans Serif" is a Windows bitmap font that fontconfig knows no
+// substitute for, so it would fall to the default sans-serif, which is much
+// wider; Liberation Sans keeps the texts laid out for it within their places.
+constexpr const char* kNarrowSansFallback = "Liberation Sans";
+
+bool IsMsSansSerif(const std::string& family) {
+    return strcasecmp(family.c_str(), "MS Sans Serif") == 0;
+}
+
 }  // namespace
 
 FontFile ResolveFontFamily(const std::string& family) {
     PatternPtr pattern(FcPatternCreate());
     if (!pattern) throw std::runtime_error("Font '" + family + "' not found");
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    if (IsMsSansSerif(family))
+        FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(kNarrowSansFallback));
     FcPatternAddInteger(pattern.get(), FC_WEIGHT, FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ROMAN);
     FcConfigSubstitute(Config(), pattern.get(), FcMatchPattern);

@@ -17,6 +17,11 @@ TEST(TextCanvas, TimesNewRomanComesOutAsItsMetricCompatibleSerif) {
     EXPECT_NE(font.Path.find("LiberationSerif-Regular"), std::string::npos) << font.Path;
 }
 
+TEST(TextCanvas, MsSansSerifComesOutAsANarrowSans) {
+    const auto font = platform::ResolveFontFamily("MS Sans Serif");
+    EXPECT_NE(font.Path.find("LiberationSans-Regular"), std::string::npos) << font.Path;
+}
+
 class TextOutTest : public ::testing::Test {
 protected:
     TextOutTest()
