@@ -58,14 +58,14 @@ TEST_F(BonusDrift, StatesOutsidePlay) {
         SCOPED_TRACE(c.state);
         zel::GameState = c.state;
         zel::TBonSprite& bonus = CreateBonus(500, 300);
-        Frame();
-        EXPECT_EQ(bonus.Deaded(), c.removed);
+        Frame();  // its purge frees a removed bonus
+        EXPECT_EQ(Engine().Count(), c.removed ? 0 : 1);
         if (!c.removed) {
             EXPECT_DOUBLE_EQ(bonus.X, 500);
             EXPECT_DOUBLE_EQ(bonus.Y, 300);
             bonus.MarkDead();
+            Engine().Dead();
         }
-        Engine().Dead();
     }
 }
 
