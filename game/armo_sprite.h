@@ -15,4 +15,7 @@ public:
     void Advance(int MoveCount) override;
 };
 
+// A shot that has hit an enemy is used up, except a piercing shot, which flies on.
+void ShotSpent(TArmoSprite* shot);
+
 }  // namespace zel

@@ -3,6 +3,7 @@
 
 #include "game/global_game_state.h"
 #include "game/main_form.h"
+#include "game/round_half_even.h"
 #include "platform/colors.h"
 #include "rtl/cp1251.h"
 
@@ -11,10 +12,6 @@ namespace zel {
 namespace {
 
 platform::TFont TimesNewRoman(int size, platform::TColor color) { return {"Times New Roman", size, color}; }
-
-// To the nearest integer, a value exactly halfway going to the even neighbour
-// (the default rounding mode).
-long long RoundHalfEven(double value) { return std::llrint(value); }
 
 bool ShowsRecordsTable() { return GameState == gsMenu || GameState == gsRecords; }
 

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "game/tests/player_fixture.h"
+
+namespace player_test {
+namespace {
+
+using zel::Health;
+
+class GameOver : public PlayerTest {
+protected:
+    GameOver() {
+        CreatePlayer(100, 280);
+        zel::MusicOn = true;
+        zel::RecordScores[10] = 1000;
+    }
+};
+
+TEST_F(GameOver, EndsWhenHealthRoundsToZero) {
+    struct Case {
+        double health;
+        bool ends;
+    };
+    for (const Case c : {Case{0.51, false}, Case{0.5, true}, Case{0.0, true}, Case{-7.3, true}, Case{1.5, false}}) {
+        SCOPED_TRACE(c.health);
+        zel::GameState = zel::gsPlaying;
+        Health = c.health;
+        Frame();
+        EXPECT_EQ(zel::GameState, c.ends ? zel::gsRecords : zel::gsPlaying);
+    }
+}
+
+TEST_F(GameOver, FinalScoreAddsTheLevelBonus) {
+    struct Case {
+        std::int32_t level, points;
+        const char* score;
+    };
+    for (const Case c : {Case{1, 120, "120"}, Case{2, 0, "999"}, Case{3, 40, "3039"}, Case{9, 7, "36006"}}) {
+        SCOPED_TRACE(c.level);
+        zel::GameState = zel::gsPlaying;
+        zel::Level = c.level;
+        zel::Points = c.points;
+        zel::RecordScores[10] = 1'000'000;
+        Health = 0;
+        Frame();
+        EXPECT_EQ(Form().Label1.Caption, c.score);
+    }
+}
+
+// The player shows its explosion and stays as it is on the records screen.
+TEST_F(GameOver, ShowsTheExplosionAndStopsTheMusic) {
+    zel::AnimFrame = 3;
+    Health = 0.2;
+    Frame();
+    EXPECT_EQ(Player().ImageItem, zel::PictureByName("b3"));
+    EXPECT_EQ(zel::AnimFrame, 1);
+    EXPECT_FALSE(zel::MusicOn);
+    EXPECT_TRUE(dialog_visits.empty());
+    EXPECT_TRUE(Form().Timer1.Enabled());
+
+    Hold(SDL_SCANCODE_UP);
+    Frame();
+    EXPECT_EQ(Player().ImageItem, zel::PictureByName("b3"));
+    EXPECT_DOUBLE_EQ(Player().Y, 280);
+}
+
+TEST_F(GameOver, ScoreEqualToTheTenthPlaceGetsNoDialog) {
+    zel::Points = 1000;
+    Health = 0;
+    Frame();
+    EXPECT_EQ(zel::GameState, zel::gsRecords);
+    EXPECT_TRUE(dialog_visits.empty());
+    EXPECT_TRUE(Form().Timer1.Enabled());
+}
+
+// Both timers are off while the dialog is open; the main form's next
+// activation switches them on again.
+TEST_F(GameOver, BetterScoreOpensTheDialogWithBothTimersOff) {
+    Form().DXTimer.SetEnabled(true);
+    zel::Points = 1001;
+    Health = 0;
+    Frame();
+    ASSERT_EQ(dialog_visits.size(), 1u);
+    EXPECT_FALSE(dialog_visits[0].timer1_enabled);
+    EXPECT_FALSE(dialog_visits[0].frame_timer_enabled);
+    EXPECT_EQ(dialog_visits[0].state, zel::gsRecords);
+    EXPECT_EQ(dialog_visits[0].final_score, "1001");
+    EXPECT_FALSE(zel::Form2->Visible());
+
+    Frame();
+    EXPECT_EQ(dialog_visits.size(), 1u);
+}
+
+TEST_F(GameOver, CheatedGameIsNeverRecorded) {
+    zel::CheatFlag = true;
+    zel::Points = 50000;
+    Health = 0;
+    Frame();
+    EXPECT_EQ(zel::GameState, zel::gsRecords);
+    EXPECT_FALSE(zel::CheatFlag);
+    EXPECT_TRUE(dialog_visits.empty());
+    EXPECT_EQ(Form().Label1.Caption, "50000");
+}
+
+// The enemy overlapping the player in the frame that ends the game still
+// meets it, after the dialog has closed.
+TEST_F(GameOver, CollisionsRunInTheLastFrame) {
+    CreateEnemy(110, 275);
+    zel::Points = 5000;
+    Health = 0;
+    Frame();
+    EXPECT_EQ(dialog_visits.size(), 1u);
+    EXPECT_EQ(hits.size(), 1u);
+}
+
+class PlayerContact : public PlayerTest {
+protected:
+    PlayerContact() { CreatePlayer(100, 280); }
+};
+
+// Each overlapping enemy costs 0.1 of health and is scored once a frame,
+// whatever the frame's length.
+TEST_F(PlayerContact, EachEnemyCostsHealthOncePerFrame) {
+    zel::TMonoSprite& first = CreateEnemy(110, 275);
+    zel::TMonoSprite& second = CreateEnemy(130, 285, 6);
+    CreateEnemy(400, 400);
+    Frame(50);
+    EXPECT_NEAR(Health, 99.8, 1e-9);
+    EXPECT_EQ(hits, (std::vector<zel::TMonoSprite*>{&first, &second}));
+    Frame(1);
+    EXPECT_NEAR(Health, 99.6, 1e-9);
+    EXPECT_EQ(hits.size(), 4u);
+}
+
+TEST_F(PlayerContact, ShieldSparesHealthButTheEnemyIsScored) {
+    CreateEnemy(110, 275);
+    zel::ShieldTicks = 10;
+    Frame();
+    EXPECT_DOUBLE_EQ(Health, 100);
+    EXPECT_EQ(hits.size(), 1u);
+}
+
+TEST_F(PlayerContact, OtherSpritesDoNothing) {
+    CreateShot(110, 285);
+    zel::GameState = zel::gsPauseMenu;  // the shot stands still over the player
+    Player().CheckCollisions();
+    EXPECT_DOUBLE_EQ(Health, 100);
+    EXPECT_TRUE(hits.empty());
+}
+
+TEST_F(PlayerContact, NoContactOutsidePlay) {
+    CreateEnemy(110, 275);
+    zel::GameState = zel::gsPauseMenu;
+    Frame();
+    EXPECT_DOUBLE_EQ(Health, 100);
+    EXPECT_TRUE(hits.empty());
+}
+
+}  // namespace
+}  // namespace player_test
