@@ -206,8 +206,7 @@ private:
         std::filesystem::create_directories(folder_);
         const auto music = folder_ / "music.wav";
         const std::vector<std::uint8_t> bytes = spine_test::SilentWave(1000);
-        std::ofstream(music, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                     static_cast<std::streamsize>(bytes.size()));
+        platform_test::WriteFile(music, bytes);
         form_->Mp1.FileName = music.string();
         form_->Mp1.Open();
     }

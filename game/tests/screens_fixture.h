@@ -27,6 +27,7 @@
 #include "platform/message_boxes.h"
 #include "platform/picture_errors.h"
 #include "platform/sdl_handles.h"
+#include "platform/tests/sound_fixtures.h"
 #include "rtl/random.h"
 
 namespace zel_test {
@@ -38,34 +39,9 @@ inline constexpr std::uint16_t kUp = 38;
 inline constexpr std::uint16_t kDown = 40;
 inline constexpr std::uint16_t kLeft = 37;
 
-// A mono 8-bit PCM RIFF WAVE of `samples` bytes of a square tone.
+// A mono 8-bit PCM RIFF WAVE of `samples` samples of a tone at 8000 Hz.
 inline std::vector<std::uint8_t> SquareWave(std::uint32_t samples) {
-    std::vector<std::uint8_t> bytes;
-    auto text = [&](const char* s) {
-        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(s[i]));
-    };
-    auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    auto u16 = [&](std::uint16_t v) {
-        bytes.push_back(static_cast<std::uint8_t>(v));
-        bytes.push_back(static_cast<std::uint8_t>(v >> 8));
-    };
-    text("RIFF");
-    u32(36 + samples);
-    text("WAVE");
-    text("fmt ");
-    u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
-    u32(8000);
-    u32(8000);
-    u16(1);
-    u16(8);
-    text("data");
-    u32(samples);
-    for (std::uint32_t i = 0; i < samples; ++i) bytes.push_back((i / 20) % 2 ? 0xC0 : 0x40);
-    return bytes;
+    return platform_test::MakeWave(8000, 8, samples / 8000.0);
 }
 
 class ScreensTest : public ::testing::Test {
@@ -160,8 +136,7 @@ private:
         std::filesystem::create_directories(folder_);
         const auto music = folder_ / "music.wav";
         const auto bytes = SquareWave(80000);
-        std::ofstream(music, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                     static_cast<std::streamsize>(bytes.size()));
+        platform_test::WriteFile(music, bytes);
         form_->Mp1.FileName = music.string();
         form_->Mp1.Open();
     }

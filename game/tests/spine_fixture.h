@@ -25,6 +25,7 @@
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
 #include "platform/tests/fake_joystick.h"
+#include "platform/tests/sound_fixtures.h"
 
 namespace spine_test {
 
@@ -64,36 +65,9 @@ public:
     std::function<void()> OnText;
 };
 
-// A mono 16-bit PCM RIFF WAVE file of silence, enough for the music player.
+// A mono 16-bit PCM RIFF WAVE file, enough for the music player.
 inline std::vector<std::uint8_t> SilentWave(int milliseconds) {
-    const std::uint32_t rate = 11025, samples = rate * static_cast<std::uint32_t>(milliseconds) / 1000;
-    const std::uint32_t data_bytes = samples * 2;
-    std::vector<std::uint8_t> bytes;
-    auto text = [&](const char* tag) {
-        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(tag[i]));
-    };
-    auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    auto u16 = [&](std::uint16_t v) {
-        bytes.push_back(static_cast<std::uint8_t>(v));
-        bytes.push_back(static_cast<std::uint8_t>(v >> 8));
-    };
-    text("RIFF");
-    u32(36 + data_bytes);
-    text("WAVE");
-    text("fmt ");
-    u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    text("data");
-    u32(data_bytes);
-    bytes.resize(bytes.size() + data_bytes, 0);
-    return bytes;
+    return platform_test::MakeWave(11025, 16, milliseconds / 1000.0);
 }
 
 class SpineTest : public ::testing::Test {
