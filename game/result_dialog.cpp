@@ -71,6 +71,7 @@ TForm2::TForm2(platform::TApplication& application)
     st1.SetCaption(" OK ");
     st1.SetColor(platform::clRed);
     st1.BorderStyle = platform::TStaticBorderStyle::sbsSingle;
+    st1.Cursor = platform::TCursor::crHandPoint;
     st1.Font = kEntryFont;
     st1.OnClick = [this](platform::TObject* sender) { st1Click(sender); };
     st1.OnMouseMove = [this](platform::TObject* s, platform::TShiftState shift, int x, int y) {

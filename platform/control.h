@@ -18,6 +18,9 @@ struct TShiftState {
 
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 
+// The mouse pointer shown over a control.
+enum class TCursor { crDefault, crHandPoint };
+
 // A control placed on a form, in the form's client coordinates. It registers
 // with its owner for painting and mouse events; the form owns it as a member.
 class TControl : public TObject {
@@ -29,6 +32,7 @@ public:
 
     int Left = 0, Top = 0, Width = 0, Height = 0;
     bool Visible = true;
+    TCursor Cursor = TCursor::crDefault;
     void SetBounds(int left, int top, int width, int height);
     // Fills the owner's whole client area (alClient).
     void AlignToClient();

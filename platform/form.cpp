@@ -128,7 +128,18 @@ TControl* TForm::ControlAt(int x, int y) const {
 }
 
 void TForm::MouseMove(TShiftState shift, int x, int y) {
-    if (TControl* control = ControlAt(x, y)) control->MouseMove(shift, x, y);
+    TControl* control = ControlAt(x, y);
+    ShowCursorOf(control);
+    if (control) control->MouseMove(shift, x, y);
+}
+
+void TForm::ShowCursorOf(const TControl* control) {
+    if (control && control->Cursor == TCursor::crHandPoint) {
+        if (!hand_cursor_) hand_cursor_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+        if (hand_cursor_) SDL_SetCursor(hand_cursor_.get());
+    } else if (SDL_GetCursor() == hand_cursor_.get() && hand_cursor_) {
+        SDL_SetCursor(SDL_GetDefaultCursor());
+    }
 }
 
 void TForm::MouseDown(int x, int y) { pressed_ = ControlAt(x, y); }

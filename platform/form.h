@@ -100,6 +100,7 @@ public:
 
 private:
     TControl* ControlAt(int x, int y) const;
+    void ShowCursorOf(const TControl* control);
     void PlaceOnScreenCentre();
 
     TApplication& application_;
@@ -114,6 +115,7 @@ private:
     int modal_result_ = mrNone;
     bool painted_by_display_ = false;
     bool cursor_hidden_ = false;
+    CursorPtr hand_cursor_;
     std::vector<TControl*> controls_;
     TControl* pressed_ = nullptr;
 };

@@ -19,6 +19,9 @@ struct RendererDeleter {
 struct WindowDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 };
+struct CursorDeleter {
+    void operator()(SDL_Cursor* c) const { SDL_FreeCursor(c); }
+};
 struct RWopsDeleter {
     void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
 };
@@ -28,5 +31,6 @@ using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, RendererDeleter>;
 using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
 using RWopsPtr = std::unique_ptr<SDL_RWops, RWopsDeleter>;
+using CursorPtr = std::unique_ptr<SDL_Cursor, CursorDeleter>;
 
 }  // namespace platform
