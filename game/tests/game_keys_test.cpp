@@ -250,7 +250,7 @@ protected:
         zel::PlaySound("Menu");
         const bool sounds = Mix_Playing(-1) > 0;
         Mix_HaltChannel(-1);
-        if (!sounds) GTEST_SKIP() << "PlaySound does not play the wave list yet";
+        ASSERT_TRUE(sounds) << "PlaySound plays the wave list";
     }
 
     int SoundsFor(zel::TGameState state, std::uint16_t key, int menu_index = 2) {
