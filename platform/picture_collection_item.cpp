@@ -6,14 +6,6 @@
 #include <utility>
 
 namespace platform {
-namespace {
-
-std::uint8_t Red(TColor c) { return static_cast<std::uint8_t>(c & 0xFF); }
-std::uint8_t Green(TColor c) { return static_cast<std::uint8_t>((c >> 8) & 0xFF); }
-std::uint8_t Blue(TColor c) { return static_cast<std::uint8_t>((c >> 16) & 0xFF); }
-
-}  // namespace
-
 TPictureCollectionItem::TPictureCollectionItem(std::string name, bool transparent, TColor transparent_color)
     : name_(std::move(name)), transparent_(transparent), transparent_color_(transparent_color) {}
 
@@ -21,7 +13,7 @@ void TPictureCollectionItem::LoadFromFile(std::string_view literal) { SetPicture
 
 void TPictureCollectionItem::SetPicture(SurfacePtr picture) {
     const TColor c = transparent_color_;
-    TPixelMask mask = picture ? TPixelMask(*picture, std::uint32_t{Red(c)} << 16 | std::uint32_t{Green(c)} << 8 | Blue(c))
+    TPixelMask mask = picture ? TPixelMask(*picture, std::uint32_t{RedOf(c)} << 16 | std::uint32_t{GreenOf(c)} << 8 | BlueOf(c))
                               : TPixelMask();
     picture_ = std::move(picture);
     mask_ = std::move(mask);
@@ -38,7 +30,7 @@ void TPictureCollectionItem::BuildDisplaySurface(std::uint32_t display_format) {
     SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
     if (transparent_) {
         const TColor c = transparent_color_;
-        SDL_SetColorKey(surface.get(), SDL_TRUE, SDL_MapRGB(surface->format, Red(c), Green(c), Blue(c)));
+        SDL_SetColorKey(surface.get(), SDL_TRUE, MapColor(*surface, c));
         SDL_SetSurfaceRLE(surface.get(), 1);
     }
     display_ = std::move(surface);

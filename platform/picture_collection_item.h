@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/colors.h"
 #include "platform/pixel_mask.h"
 #include "platform/sdl_handles.h"
 
@@ -8,9 +9,6 @@
 #include <string_view>
 
 namespace platform {
-
-// A colour as the game writes it: 0x00BBGGRR (red in the low byte).
-using TColor = std::uint32_t;
 
 // One named picture of the image list. The decoded picture is kept for the
 // whole run; the display surface is made from it in the display's pixel
