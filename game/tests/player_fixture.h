@@ -31,6 +31,7 @@
 #include "game/result_dialog.h"
 #include "game/sprite_picture.h"
 #include "game/tests/spine_fixture.h"
+#include "game/tests/test_music.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
@@ -200,15 +201,7 @@ private:
     }
 
     void OpenMusic() {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("zel_player_" + std::to_string(::getpid()) + "_" +
-                   std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(folder_);
-        const auto music = folder_ / "music.wav";
-        const std::vector<std::uint8_t> bytes = spine_test::SilentWave(1000);
-        platform_test::WriteFile(music, bytes);
-        form_->Mp1.FileName = music.string();
-        form_->Mp1.Open();
+        folder_ = zel_test::OpenTestMusic(form_->Mp1, "zel_player_", this, spine_test::SilentWave(1000));
     }
 
     platform::SteppedClock clock_;

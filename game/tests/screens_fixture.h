@@ -22,6 +22,7 @@
 #include "game/main_form.h"
 #include "game/n_sprite.h"
 #include "game/new_sprite.h"
+#include "game/tests/test_music.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
@@ -130,15 +131,7 @@ private:
     }
 
     void OpenMusic() {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("zel_screens_" + std::to_string(::getpid()) + "_" +
-                   std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(folder_);
-        const auto music = folder_ / "music.wav";
-        const auto bytes = SquareWave(80000);
-        platform_test::WriteFile(music, bytes);
-        form_->Mp1.FileName = music.string();
-        form_->Mp1.Open();
+        folder_ = zel_test::OpenTestMusic(form_->Mp1, "zel_screens_", this, SquareWave(80000));
     }
 
     platform::SteppedClock clock_;

@@ -21,6 +21,7 @@
 #include "game/global_game_state.h"
 #include "game/main_form.h"
 #include "game/text_output.h"
+#include "game/tests/test_music.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
@@ -96,15 +97,8 @@ protected:
 
     // Opens the music player on a short silent file.
     void OpenMusic(int milliseconds = 2000) {
-        folder = std::filesystem::temp_directory_path() /
-                 ("zel_spine_" + std::to_string(::getpid()) + "_" + std::to_string(++folders_made_));
-        std::filesystem::create_directories(folder);
-        const auto file = folder / "music.wav";
-        const std::vector<std::uint8_t> wave = SilentWave(milliseconds);
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(wave.data()),
-                                                    static_cast<std::streamsize>(wave.size()));
-        form->Mp1.FileName = file.string();
-        form->Mp1.Open();
+        folder = zel_test::OpenTestMusic(form->Mp1, "zel_spine_" + std::to_string(++folders_made_) + "_",
+                                         this, SilentWave(milliseconds));
     }
 
     // Runs the event loop's messages until `done` holds or `timeout_ms` have
