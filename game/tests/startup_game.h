@@ -7,7 +7,6 @@
 
 #include <SDL.h>
 #include <stdio.h>
-#include <jpeglib.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -28,11 +27,12 @@
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
 #include "platform/sdl_handles.h"
+#include "platform/tests/test_pictures.h"
 #include "rtl/kept_in_out_error.h"
 
 namespace zel_test {
 
-using Bytes = std::vector<unsigned char>;
+using Bytes = platform::testing::Bytes;
 
 // The image list's 99 items in list order; the transparency settings do not
 // matter to the loading.
@@ -63,44 +63,22 @@ inline std::vector<std::string> UntestedPictureFiles() {
 }
 
 inline Bytes Bmp(int width, int height) {
-    platform::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_BGR24)};
-    SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, 200, 40, 10));
-    Bytes buffer(static_cast<std::size_t>(width) * height * 4 + 2048);
-    platform::RWopsPtr out{SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()))};
-    if (SDL_SaveBMP_RW(surface.get(), out.get(), 0) != 0) throw std::runtime_error(SDL_GetError());
-    buffer.resize(static_cast<std::size_t>(SDL_RWtell(out.get())));
-    return buffer;
+    const platform::SurfacePtr picture = platform::testing::FilledSurface(width, height, 0xC8280A, SDL_PIXELFORMAT_BGR24);
+    return platform::testing::BmpBytes(*picture);
 }
 
 // A JPEG of one grey, or with `textured` a busy pattern that costs a real
 // picture's decoding time.
 inline Bytes SolidJpeg(int width, int height, bool textured = false) {
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr errors{};
-    cinfo.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&cinfo);
-    unsigned char* data = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &data, &size);
-    cinfo.image_width = static_cast<JDIMENSION>(width);
-    cinfo.image_height = static_cast<JDIMENSION>(height);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * 3, 90);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        if (textured)
-            for (std::size_t i = 0; i < row.size(); ++i)
-                row[i] = static_cast<JSAMPLE>((i * 7 + cinfo.next_scanline * 13 + (i * cinfo.next_scanline) % 29) & 0xFF);
-        JSAMPROW line = row.data();
-        jpeg_write_scanlines(&cinfo, &line, 1);
+    platform::SurfacePtr picture = platform::testing::FilledSurface(width, height, 0x5A5A5A, SDL_PIXELFORMAT_RGB24);
+    if (textured) {
+        for (int y = 0; y < height; ++y) {
+            auto* row = static_cast<unsigned char*>(picture->pixels) + static_cast<std::ptrdiff_t>(y) * picture->pitch;
+            for (std::size_t i = 0; i < static_cast<std::size_t>(width) * 3; ++i)
+                row[i] = static_cast<unsigned char>((i * 7 + y * 13 + (i * y) % 29) & 0xFF);
+        }
     }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    Bytes bytes(data, data + size);
-    free(data);
-    return bytes;
+    return platform::testing::JpegBytes(*picture);
 }
 
 // Twenty silent MPEG-1 layer III frames (128 kbit/s, 44.1 kHz): all-zero side

@@ -54,7 +54,9 @@ Bytes BmpBytes(SDL_Surface& surface) {
     return buffer;
 }
 
-Bytes JpegBytes(int width, int height, std::uint32_t rgb) {
+Bytes JpegBytes(const SDL_Surface& picture) {
+    SurfacePtr rgb{SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&picture), SDL_PIXELFORMAT_RGB24, 0)};
+    if (!rgb) throw std::runtime_error(SDL_GetError());
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr errors{};
     cinfo.err = jpeg_std_error(&errors);
@@ -62,21 +64,15 @@ Bytes JpegBytes(int width, int height, std::uint32_t rgb) {
     unsigned char* data = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&cinfo, &data, &size);
-    cinfo.image_width = static_cast<JDIMENSION>(width);
-    cinfo.image_height = static_cast<JDIMENSION>(height);
+    cinfo.image_width = static_cast<JDIMENSION>(rgb->w);
+    cinfo.image_height = static_cast<JDIMENSION>(rgb->h);
     cinfo.input_components = 3;
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, 95, TRUE);
     jpeg_start_compress(&cinfo, TRUE);
-    std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3);
-    for (int x = 0; x < width; ++x) {
-        row[x * 3] = Uint8(rgb >> 16);
-        row[x * 3 + 1] = Uint8(rgb >> 8);
-        row[x * 3 + 2] = Uint8(rgb);
-    }
     while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW line = row.data();
+        JSAMPROW line = static_cast<JSAMPLE*>(rgb->pixels) + static_cast<std::ptrdiff_t>(cinfo.next_scanline) * rgb->pitch;
         jpeg_write_scanlines(&cinfo, &line, 1);
     }
     jpeg_finish_compress(&cinfo);
@@ -84,6 +80,10 @@ Bytes JpegBytes(int width, int height, std::uint32_t rgb) {
     Bytes bytes(data, data + size);
     std::free(data);
     return bytes;
+}
+
+Bytes JpegBytes(int width, int height, std::uint32_t rgb) {
+    return JpegBytes(*FilledSurface(width, height, rgb, SDL_PIXELFORMAT_RGB24));
 }
 
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {

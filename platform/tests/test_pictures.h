@@ -21,7 +21,9 @@ std::uint32_t PixelAt(const SDL_Surface& surface, int x, int y);
 
 // A picture written as a BMP file image by SDL.
 Bytes BmpBytes(SDL_Surface& surface);
-// A width x height JPEG of one colour, compressed by libjpeg at high quality.
+// A picture as a JPEG file image, compressed by libjpeg at high quality.
+Bytes JpegBytes(const SDL_Surface& picture);
+// A width x height JPEG of one colour.
 Bytes JpegBytes(int width, int height, std::uint32_t rgb);
 
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes);
