@@ -25,16 +25,23 @@ void TTimer::SetEnabled(bool enabled) {
     if (enabled_) StartPeriod();
 }
 
-void TTimer::StartPeriod() {
-    due_us_ = application_.GetClock().NowMicroseconds() +
-              static_cast<std::uint64_t>(std::max(interval_ms_, 0)) * 1000;
+std::uint64_t TTimer::IntervalMicroseconds() const {
+    return static_cast<std::uint64_t>(std::max(interval_ms_, 0)) * 1000;
 }
+
+void TTimer::StartPeriod() { due_us_ = application_.GetClock().NowMicroseconds() + IntervalMicroseconds(); }
 
 bool TTimer::FireIfDue() {
     if (!enabled_ || interval_ms_ <= 0) return false;
-    if (application_.GetClock().NowMicroseconds() < due_us_) return false;
-    // Like a system timer, a late tick is not made up: the next period starts now.
-    StartPeriod();
+    const std::uint64_t now = application_.GetClock().NowMicroseconds();
+    if (now < due_us_) return false;
+    // Like a system timer, the ticks keep their own cadence: the next one is
+    // due a period after this one was due, so a tick handled late (they are
+    // looked at between frames, up to a frame late) does not stretch the
+    // period. A tick held up for a whole period or more (a modal dialog, a
+    // stalled machine) is not made up in a burst: the next period starts now.
+    due_us_ += IntervalMicroseconds();
+    if (due_us_ <= now) StartPeriod();
     Fire(OnTimer, this);
     return true;
 }

@@ -9,7 +9,8 @@ namespace platform {
 class TApplication;
 
 // A periodic timer whose ticks the application's event loop delivers, between
-// frames and never inside one. Enabled from creation with an Interval of 100 ms.
+// frames and never inside one, each due one Interval after the previous one
+// was due. Enabled from creation with an Interval of 100 ms.
 class TTimer : public TObject {
 public:
     explicit TTimer(TApplication& application);
@@ -24,12 +25,13 @@ public:
 
     TNotifyEvent OnTimer;
 
-    // Called by the event loop: runs OnTimer once if a period has passed.
+    // Called by the event loop: runs OnTimer once if a tick is due.
     bool FireIfDue();
     // Microseconds until the next tick is due, for the event loop's wait.
     std::uint64_t MicrosecondsUntilDue() const;
 
 private:
+    std::uint64_t IntervalMicroseconds() const;
     void StartPeriod();
 
     TApplication& application_;

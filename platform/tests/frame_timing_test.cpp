@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 namespace {
@@ -135,6 +137,68 @@ TEST_F(IntervalTimerTest, TicksEveryHundredMillisecondsFromCreation) {
     EXPECT_EQ(ticks, 2);
     Step(350);  // a late tick is not made up
     EXPECT_EQ(ticks, 3);
+}
+
+// Ticks are looked at only between frames, so each is handled up to a frame
+// late; the next one is still due a period after this one was due.
+TEST_F(IntervalTimerTest, ALateTickKeepsTheCadence) {
+    Step(130);
+    EXPECT_EQ(ticks, 1);
+    Step(69);
+    EXPECT_EQ(ticks, 1);
+    Step(1);
+    EXPECT_EQ(ticks, 2) << "the tick due at 200 ms";
+}
+
+// A modal dialog or a stalled machine: the missed ticks are not made up in a
+// burst, and the next period starts at the late tick.
+TEST_F(IntervalTimerTest, ATickHeldUpForAWholePeriodIsNotMadeUp) {
+    Step(100);
+    Step(350);
+    EXPECT_EQ(ticks, 2);
+    Step(0);
+    Step(99);
+    EXPECT_EQ(ticks, 2);
+    Step(1);
+    EXPECT_EQ(ticks, 3);
+}
+
+struct CadenceCase {
+    const char* name;
+    std::uint64_t frame_us;   // the mean length of a frame
+    std::uint64_t jitter_us;  // each frame is up to this much shorter or longer
+};
+
+// Ten seconds of frames of uneven length, the ticks seen between them.
+TEST_F(IntervalTimerTest, HundredTicksInTenSecondsEachAtMostOneFrameLate) {
+    const CadenceCase cases[] = {
+        {"60 frames a second", 16'667, 1'500},
+        {"20 frames a second", 50'000, 5'000},
+        {"frames of 16 ms", 16'000, 0},
+    };
+    timer.SetEnabled(false);
+    for (const CadenceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::minstd_rand jitter(7);
+        platform::TDXTimer frames(*app);
+        std::uint64_t longest_frame_us = 0;
+        frames.OnTimer = [&](platform::TObject*, int) {
+            const std::uint64_t length = c.frame_us - c.jitter_us + jitter() % (2 * c.jitter_us + 1);
+            longest_frame_us = std::max(longest_frame_us, length);
+            clock.AdvanceMicroseconds(length);
+        };
+        platform::TTimer ticker(*app);
+        const std::uint64_t start = clock.NowMicroseconds();
+        std::vector<std::uint64_t> lateness;
+        ticker.OnTimer = [&](platform::TObject*) {
+            const std::uint64_t due = start + 100'000 * (lateness.size() + 1);
+            lateness.push_back(clock.NowMicroseconds() - due);
+        };
+        while (clock.NowMicroseconds() - start <= 10'000'000) app->RunPass(false);
+
+        EXPECT_NEAR(static_cast<double>(lateness.size()), 100.0, 1.0);
+        EXPECT_LT(*std::max_element(lateness.begin(), lateness.end()), longest_frame_us);
+    }
 }
 
 TEST_F(IntervalTimerTest, EnablingRunningChangesNothingEnablingStoppedStartsAFreshPeriod) {
