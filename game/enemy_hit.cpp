@@ -42,12 +42,17 @@ void LevelUp() {
 
 }  // namespace
 
-// Every call scores and sounds, whatever the state and even while the enemy
-// is already exploding: a running explosion goes on from where it is.
+// Every call explodes and sounds, even while the enemy is already exploding:
+// a running explosion goes on from where it is. Every call scores too, except
+// once the game is over: the player's collision walk still runs in the frame
+// that ended the game, after its final score was taken, and a hit there must
+// neither change the points nor lift the dead player into the next level. A
+// level is won only in play.
 void EnemyHit(TMonoSprite* enemy) {
-    Points = Points + kHitPoints.at(static_cast<std::size_t>(enemy->EnemyKind));
+    const bool game_over = GameState == gsRecords;
+    if (!game_over) Points = Points + kHitPoints.at(static_cast<std::size_t>(enemy->EnemyKind));
     enemy->Exploding = true;
-    if (Points >= Level * kPointsPerLevel && Level < kLastLevel) LevelUp();
+    if (GameState == gsPlaying && Points >= Level * kPointsPerLevel && Level < kLastLevel) LevelUp();
     PlaySound("snd");
 }
 

@@ -113,6 +113,69 @@ TEST_F(GameOver, CollisionsRunInTheLastFrame) {
     EXPECT_EQ(hits.size(), 1u);
 }
 
+struct EndedGameCase {
+    const char* name;
+    zel::TGameState state;
+    std::int32_t level, points;
+    double health;
+    std::int32_t kind;
+    bool piercing_shot;  // a piercing shot rests on the enemy; else the enemy touches the player
+    std::int32_t tenth_place;
+    const char* final_score;  // nullptr: the game does not end
+    zel::TGameState state_after;
+    std::int32_t level_after, points_after;
+};
+
+// The dead player's collision walk still meets the enemy it touches, after
+// the final score was taken: that hit scores nothing and raises no level. A
+// level-up needs play; in play the hits score as ever.
+TEST_F(GameOver, AGameThatHasEndedStaysEnded) {
+    const EndedGameCase cases[] = {
+        {"dead player touching an enemy", zel::gsPlaying, 1, 999, 0.05, 0, false, 1000, "999", zel::gsRecords, 1,
+         999},
+        {"dead player touching a kind that costs points", zel::gsPlaying, 1, 999, 0.05, 7, false, 1000, "999",
+         zel::gsRecords, 1, 999},
+        {"dead player touching an enemy after the result dialog", zel::gsPlaying, 2, 1999, 0.05, 0, false, 0,
+         "2998", zel::gsRecords, 2, 1999},
+        {"piercing shot on an enemy while paused", zel::gsPauseMenu, 1, 999, 100, 0, true, 1000, nullptr,
+         zel::gsPauseMenu, 1, 999},
+        {"piercing shot on an enemy in play", zel::gsPlaying, 1, 999, 100, 0, true, 1000, nullptr,
+         zel::gsLevelDone, 2, 0},
+        {"living player touching an enemy", zel::gsPlaying, 1, 990, 50, 7, false, 1000, nullptr, zel::gsPlaying, 1,
+         975},
+    };
+    zel::EnemyHitCall = zel::EnemyHit;
+    for (const EndedGameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        zel::GameState = c.state;
+        zel::Level = c.level;
+        zel::Points = c.points;
+        Health = c.health;
+        zel::RecordScores[10] = c.tenth_place;
+        Form().Label1.Caption = "100";
+        dialog_visits.clear();
+        if (c.piercing_shot) {
+            CreateEnemy(400, 100, c.kind);
+            CreateShot(410, 110, 201);
+        } else {
+            CreateEnemy(110, 275, c.kind);
+        }
+        const std::size_t sounds = Sounds();
+
+        Frame();
+
+        EXPECT_EQ(Form().Label1.Caption, c.final_score ? c.final_score : "100");
+        EXPECT_EQ(dialog_visits.size(), c.tenth_place == 0 ? 1u : 0u);
+        EXPECT_EQ(zel::GameState, c.state_after);
+        EXPECT_EQ(zel::Level, c.level_after);
+        EXPECT_EQ(zel::Points, c.points_after);
+        EXPECT_EQ(Sounds(), sounds + (c.state == zel::gsPlaying ? 1 : 0)) << "the hit's sound";
+        for (int i = 0; i < Engine().Count(); ++i) Engine().Items(i)->MarkDead();
+        Engine().Dead();
+        CreatePlayer(100, 280);
+    }
+}
+
 class PlayerContact : public PlayerTest {
 protected:
     PlayerContact() { CreatePlayer(100, 280); }
