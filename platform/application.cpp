@@ -76,7 +76,15 @@ void TApplication::ProcessMessages() {
 void TApplication::DeliverActivation() {
     if (active_form_ == activated_form_ || terminated_) return;
     activated_form_ = active_form_;
-    if (activated_form_) Guard([&] { Fire(activated_form_->OnActivate, activated_form_); });
+    if (!activated_form_) return;
+    // The application's first activation comes with its first form's, before
+    // that form's handler: the game's first one is its whole loading, message
+    // boxes included, and the window system's focus news waits until it ends.
+    if (!ever_activated_) {
+        ever_activated_ = true;
+        SetApplicationActive(true);
+    }
+    Guard([&] { Fire(activated_form_->OnActivate, activated_form_); });
 }
 
 TForm* TApplication::FormOfWindow(Uint32 window_id) const {
@@ -159,9 +167,14 @@ void TApplication::HandleWindowEvent(const SDL_WindowEvent& event) {
 
 void TApplication::UpdateApplicationActive() {
     // Judged after the whole batch of events, so focus moving from one of our
-    // windows to another does not count as losing it.
-    const bool active = std::any_of(window_focus_.begin(), window_focus_.end(),
-                                    [](const auto& entry) { return entry.second; });
+    // windows to another does not count as losing it. Before any focus news
+    // there is nothing to judge by.
+    if (window_focus_.empty()) return;
+    SetApplicationActive(std::any_of(window_focus_.begin(), window_focus_.end(),
+                                     [](const auto& entry) { return entry.second; }));
+}
+
+void TApplication::SetApplicationActive(bool active) {
     if (active == active_) return;
     active_ = active;
     const auto timers = frame_timers_;

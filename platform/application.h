@@ -40,7 +40,9 @@ public:
 
     TForm* MainForm() const { return main_form_; }
     TForm* ActiveForm() const { return active_form_; }
-    // Whether one of the application's windows has the keyboard focus.
+    // Whether the application is the active one: from the first activation
+    // of one of its forms on, then whether one of its windows has the
+    // keyboard focus.
     bool Active() const { return active_; }
 
     void Run();
@@ -93,6 +95,7 @@ private:
     void HandleEvent(const SDL_Event& event);
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void UpdateApplicationActive();
+    void SetApplicationActive(bool active);
     template <class T, class Call>
     void ForEachRegistered(const std::vector<T*>& list, Call call);
     void FireTimers();
@@ -113,6 +116,7 @@ private:
     TForm* active_form_ = nullptr;
     TForm* activated_form_ = nullptr;
     bool active_ = false;
+    bool ever_activated_ = false;
     bool terminated_ = false;
 };
 

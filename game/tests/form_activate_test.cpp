@@ -61,6 +61,35 @@ TEST_F(StartupTest, CompleteDataFolderLoadsEverythingAndSetsUpTheWindow) {
     EXPECT_TRUE(main->CursorHidden());
 }
 
+// Records the main window's caption at every paint of the loading screen.
+class CaptionProbe : public platform::TControl {
+public:
+    CaptionProbe(platform::TForm& loading_screen, const platform::TForm& main) : TControl(loading_screen), main_(main) {}
+    void Paint(SDL_Surface&) override { Captions.push_back(main_.Caption()); }
+    std::vector<std::string> Captions;
+
+private:
+    const platform::TForm& main_;
+};
+
+// The first activation puts the application title in the caption at once:
+// it reads so through the whole loading and while a start-up box is up.
+TEST_F(StartupTest, CaptionIsTheTitleFromTheStartOfTheFirstActivation) {
+    WriteCompleteDataFolder();
+    Remove("data\\all_jpg\\au1x.jpg");  // one message, and the loading goes on
+    CaptionProbe loading(*form1, *main);
+    std::vector<std::string> under_box;
+    boxes.OnPresent = [&](const platform::MessageBoxContent&) { under_box.push_back(main->Caption()); };
+
+    app->RunPass(false);  // the event loop delivers the first activation
+
+    EXPECT_EQ(under_box, std::vector<std::string>{app->Title()});
+    EXPECT_FALSE(loading.Captions.empty());
+    EXPECT_EQ(loading.Captions, std::vector<std::string>(loading.Captions.size(), app->Title()));
+    EXPECT_EQ(probe->Shown.back(), 100);
+    EXPECT_EQ(main->Caption(), app->Title());
+}
+
 struct DisplayCase {
     int bit_depth;
     int full_screen;

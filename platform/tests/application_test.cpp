@@ -213,6 +213,28 @@ TEST_F(EventLoopTest, GainingAndLosingTheFocusReachTheFrameTimer) {
     EXPECT_FALSE(app->Active());
 }
 
+// The first form's activation makes the application active before its
+// handler runs, without waiting for the window system's focus news; from then
+// on that news alone decides, and later activations change nothing.
+TEST_F(EventLoopTest, TheFirstActivationMakesTheApplicationActiveBeforeTheFormsHandler) {
+    platform::TDXTimer frames(*app);
+    frames.SetEnabled(false);
+    frames.OnActivate = [&](TObject*) { log.push_back("gained"); };
+    frames.OnDeactivate = [&](TObject*) { log.push_back("lost"); };
+    main.OnActivate = [&](TObject*) { log.push_back(app->Active() ? "main activated, active" : "main activated"); };
+    main.Show();
+    Passes(2);
+    EXPECT_TRUE(app->Active());
+    PushWindowEvent(main.WindowId(), SDL_WINDOWEVENT_FOCUS_LOST);
+    Passes(1);
+    dialog.Show();
+    Passes(1);
+    PushWindowEvent(dialog.WindowId(), SDL_WINDOWEVENT_FOCUS_GAINED);
+    Passes(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"gained", "main activated, active", "lost", "dialog activated",
+                                             "gained"}));
+}
+
 TEST(HeadlessGuard, RefusesDriversWithoutAScreenUnlessTheTestsAllowThem) {
     const char* saved = std::getenv("ZEL_HEADLESS_OK");
     const std::string restore = saved ? saved : "";
