@@ -112,7 +112,8 @@ void TApplication::HandleEvent(const SDL_Event& event) {
         break;
     case SDL_KEYDOWN:
         if (TForm* form = KeyTarget(event.key.windowID)) {
-            std::uint16_t key = static_cast<std::uint16_t>(VirtualKeyFromScancode(event.key.keysym.scancode));
+            std::uint16_t key =
+                static_cast<std::uint16_t>(VirtualKeyOfKeyPress(event.key.keysym.scancode, event.key.keysym.mod));
             if (key != 0) Guard([&] { form->KeyDown(key, ShiftStateOf(event.key.keysym.mod)); });
         }
         break;

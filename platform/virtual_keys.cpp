@@ -58,6 +58,34 @@ int VirtualKeyFromScancode(SDL_Scancode sc) {
     }
 }
 
+namespace {
+
+// What a keypad key is without NumLock, or 0 for a key NumLock does not change.
+int KeypadKeyWithoutNumLock(SDL_Scancode sc) {
+    switch (sc) {
+        case SDL_SCANCODE_KP_8: return vk::Up;
+        case SDL_SCANCODE_KP_2: return vk::Down;
+        case SDL_SCANCODE_KP_4: return vk::Left;
+        case SDL_SCANCODE_KP_6: return vk::Right;
+        case SDL_SCANCODE_KP_7: return vk::Home;
+        case SDL_SCANCODE_KP_1: return vk::End;
+        case SDL_SCANCODE_KP_9: return vk::Prior;
+        case SDL_SCANCODE_KP_3: return vk::Next;
+        case SDL_SCANCODE_KP_0: return vk::Insert;
+        case SDL_SCANCODE_KP_PERIOD: return vk::Delete;
+        case SDL_SCANCODE_KP_5: return vk::Clear;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+int VirtualKeyOfKeyPress(SDL_Scancode scancode, Uint16 modifiers) {
+    if ((modifiers & KMOD_NUM) == 0)
+        if (const int key = KeypadKeyWithoutNumLock(scancode)) return key;
+    return VirtualKeyFromScancode(scancode);
+}
+
 std::vector<SDL_Scancode> ScancodesForVirtualKey(int virtual_key) {
     std::vector<SDL_Scancode> result;
     if (virtual_key == 0) return result;

@@ -25,12 +25,13 @@ protected:
         SDL_PushEvent(&copy);
     }
 
-    void PushKey(SDL_Scancode scancode, Uint32 window_id, const char* text = nullptr) {
+    void PushKey(SDL_Scancode scancode, Uint32 window_id, const char* text = nullptr, Uint16 modifiers = KMOD_NONE) {
         SDL_Event down{};
         down.type = SDL_KEYDOWN;
         down.key.windowID = window_id;
         down.key.state = SDL_PRESSED;
         down.key.keysym.scancode = scancode;
+        down.key.keysym.mod = modifiers;
         Push(down);
         if (!text) return;
         SDL_Event typed{};

@@ -162,6 +162,41 @@ TEST_F(KeyEventTest, EachKeyRunsKeyDownOnceAndACharacterKeyKeyPressOnce) {
     }
 }
 
+struct KeypadCase {
+    SDL_Scancode scancode;
+    bool num_lock;
+    const char* text;  // what SDL's text input sends for it: the keypad types only with NumLock
+    int key;
+};
+
+// Without NumLock the keypad's keys are the ones printed on them and type
+// nothing; with it they are the keypad's own codes and type their digits.
+TEST_F(KeyEventTest, KeypadKeysAreWhatNumLockMakesThem) {
+    const KeypadCase cases[] = {
+        {SDL_SCANCODE_KP_8, false, nullptr, 38}, {SDL_SCANCODE_KP_2, false, nullptr, 40},
+        {SDL_SCANCODE_KP_4, false, nullptr, 37}, {SDL_SCANCODE_KP_6, false, nullptr, 39},
+        {SDL_SCANCODE_KP_7, false, nullptr, 36}, {SDL_SCANCODE_KP_1, false, nullptr, 35},
+        {SDL_SCANCODE_KP_9, false, nullptr, 33}, {SDL_SCANCODE_KP_3, false, nullptr, 34},
+        {SDL_SCANCODE_KP_0, false, nullptr, 45}, {SDL_SCANCODE_KP_PERIOD, false, nullptr, 46},
+        {SDL_SCANCODE_KP_5, false, nullptr, 12}, {SDL_SCANCODE_KP_MULTIPLY, false, "*", 106},
+        {SDL_SCANCODE_KP_ENTER, false, nullptr, 13},
+        {SDL_SCANCODE_KP_8, true, "8", 104},     {SDL_SCANCODE_KP_2, true, "2", 98},
+        {SDL_SCANCODE_KP_0, true, "0", 96},      {SDL_SCANCODE_KP_5, true, "5", 101},
+        {SDL_SCANCODE_KP_9, true, "9", 105},     {SDL_SCANCODE_KP_PERIOD, true, ".", 110},
+        {SDL_SCANCODE_UP, false, nullptr, 38},   {SDL_SCANCODE_UP, true, nullptr, 38},
+        {SDL_SCANCODE_8, false, "8", 56},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(SDL_GetScancodeName(c.scancode)) + (c.num_lock ? ", NumLock on" : ", NumLock off"));
+        keys.clear();
+        typed.clear();
+        PushKey(c.scancode, main.WindowId(), c.text, c.num_lock ? KMOD_NUM : KMOD_NONE);
+        Passes(1);
+        EXPECT_EQ(keys, std::vector<int>{c.key});
+        EXPECT_EQ(typed, c.text ? std::vector<std::string>{c.text} : std::vector<std::string>{});
+    }
+}
+
 TEST_F(KeyEventTest, KeysForOtherFormsDoNotReachTheMainFormWhileADialogIsModal) {
     platform::TDXTimer frames(*app);
     int dialog_keys = 0;
