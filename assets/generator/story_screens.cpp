@@ -2,6 +2,7 @@
 #include "assets/generator/art.h"
 #include "assets/generator/palette.h"
 #include "assets/generator/screen_style.h"
+#include "assets/generator/story_text.h"
 
 namespace zel_assets {
 namespace {
@@ -25,20 +26,11 @@ double Credit(cairo_t* cr, double y, std::string_view name, std::string_view rol
 
 void DrawStoryScreen(cairo_t* cr) {
   SpaceBackground(cr, 400, 600, 17);
-  ScreenFrame(cr, "ПРЕДЫСТОРИЯ");
+  ScreenFrame(cr, kStoryHeading);
   double y = 80;
-  y = Paragraph(cr, y,
-                "2317 год. Далёкая колония Зелория добывает голубые кристаллы, без которых не летает ни "
-                "один звёздный корабль Союза.");
-  y = Paragraph(cr, y,
-                "Из туманности Блиц вышла армада чужих: тарелки, дротики, охотники, живые корабли-гады и "
-                "бронированные жуки, которых не берёт ни один лазер. Ведут армаду багровые флагманы.");
-  y = Paragraph(cr, y, "Флот Союза далеко. Между армадой и Зелорией остался один истребитель — твой.");
-  y = Paragraph(cr, y,
-                "Удержи девять рубежей. Подбирай капсулы здоровья и зарядов, береги щит. Гадов и флагманы "
-                "штаб велел брать целыми — за каждый сбитый снимают очки.");
+  for (std::string_view paragraph : kStoryParagraphs) y = Paragraph(cr, y, paragraph);
   TextStyle last = Style(kHeadFont, 19, palette::kTitle, Align::kCenter);
-  DrawText(cr, last, "Удачи, пилот!", 200, y + 6);
+  DrawText(cr, last, kStoryFarewell, 200, y + 6);
   FooterHint(cr, "Enter — в главное меню");
 }
 
