@@ -36,7 +36,7 @@ void TArmoSprite::Collided(platform::TSprite* Sprite, bool&) {
     auto* enemy = dynamic_cast<TMonoSprite*>(Sprite);
     if (enemy == nullptr || enemy->EnemyKind == kShotProofEnemy) return;
     ShotSpent(this);
-    EnemyHitCall(enemy);
+    EnemyHit(enemy);
 }
 
 // Shots vanish on the main menu and the level-done screen, and wait where

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 namespace zel {
 
 class TMonoSprite;
@@ -13,9 +11,5 @@ void EnemyHit(TMonoSprite* enemy);
 
 // An enemy shot has hit the player: it bursts and collides no more.
 void EnemyShotBurst(TVSprite* shot);
-
-// The routine the player's and the player shots' collision callbacks call for
-// a hit: EnemyHit in the game; tests put a counter in its place.
-inline std::function<void(TMonoSprite*)> EnemyHitCall = EnemyHit;
 
 }  // namespace zel

@@ -125,7 +125,7 @@ void EndGame(TPlayerSprite& player) {
 void TPlayerSprite::Collided(platform::TSprite* Sprite, bool& Done) {
     if (auto* enemy = dynamic_cast<TMonoSprite*>(Sprite)) {
         if (ShieldTicks <= 0 && Health > 0) Health = Health - kContactDamage;
-        EnemyHitCall(enemy);
+        EnemyHit(enemy);
     }
     Done = false;
 }

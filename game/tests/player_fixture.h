@@ -71,7 +71,6 @@ protected:
         dialog_ = std::make_unique<zel::TForm2>(*app_);
         zel::Form2 = dialog_.get();
         dialog_->OnActivate = [this](platform::TObject*) { CloseDialog(); };
-        zel::EnemyHitCall = [this](zel::TMonoSprite* enemy) { hits.push_back(enemy); };
         AddPictures();
         OpenMusic();
         zel::GameState = zel::gsPlaying;
@@ -79,7 +78,6 @@ protected:
     }
 
     ~PlayerTest() override {
-        zel::EnemyHitCall = zel::EnemyHit;
         zel::Form2 = nullptr;
         dialog_.reset();
         zel::MainForm = nullptr;
@@ -170,7 +168,6 @@ protected:
     // Sounds played: every sound effect also starts the joystick's jolt.
     std::size_t Sounds() const { return joystick_->played.size(); }
 
-    std::vector<zel::TMonoSprite*> hits;
     std::vector<DialogVisit> dialog_visits;
 
 private:

@@ -103,14 +103,16 @@ TEST_F(GameOver, CheatedGameIsNeverRecorded) {
 }
 
 // The enemy overlapping the player in the frame that ends the game still
-// meets it, after the dialog has closed.
+// meets it, after the dialog has closed: it explodes, but the points are the
+// final score's.
 TEST_F(GameOver, CollisionsRunInTheLastFrame) {
-    CreateEnemy(110, 275);
+    zel::TMonoSprite& enemy = CreateEnemy(110, 275);
     zel::Points = 5000;
     Health = 0;
     Frame();
     EXPECT_EQ(dialog_visits.size(), 1u);
-    EXPECT_EQ(hits.size(), 1u);
+    EXPECT_TRUE(enemy.Exploding);
+    EXPECT_EQ(zel::Points, 5000);
 }
 
 struct EndedGameCase {
@@ -144,7 +146,6 @@ TEST_F(GameOver, AGameThatHasEndedStaysEnded) {
         {"living player touching an enemy", zel::gsPlaying, 1, 990, 50, 7, false, 1000, nullptr, zel::gsPlaying, 1,
          975},
     };
-    zel::EnemyHitCall = zel::EnemyHit;
     for (const EndedGameCase& c : cases) {
         SCOPED_TRACE(c.name);
         zel::GameState = c.state;
@@ -189,18 +190,21 @@ TEST_F(PlayerContact, EachEnemyCostsHealthOncePerFrame) {
     CreateEnemy(400, 400);
     Frame(50);
     EXPECT_NEAR(Health, 99.8, 1e-9);
-    EXPECT_EQ(hits, (std::vector<zel::TMonoSprite*>{&first, &second}));
+    EXPECT_TRUE(first.Exploding);
+    EXPECT_TRUE(second.Exploding);
+    EXPECT_EQ(zel::Points, 1 - 15);
     Frame(1);
     EXPECT_NEAR(Health, 99.6, 1e-9);
-    EXPECT_EQ(hits.size(), 4u);
+    EXPECT_EQ(zel::Points, 2 * (1 - 15));
 }
 
 TEST_F(PlayerContact, ShieldSparesHealthButTheEnemyIsScored) {
-    CreateEnemy(110, 275);
+    zel::TMonoSprite& enemy = CreateEnemy(110, 275);
     zel::ShieldTicks = 10;
     Frame();
     EXPECT_DOUBLE_EQ(Health, 100);
-    EXPECT_EQ(hits.size(), 1u);
+    EXPECT_TRUE(enemy.Exploding);
+    EXPECT_EQ(zel::Points, 1);
 }
 
 TEST_F(PlayerContact, OtherSpritesDoNothing) {
@@ -208,15 +212,16 @@ TEST_F(PlayerContact, OtherSpritesDoNothing) {
     zel::GameState = zel::gsPauseMenu;  // the shot stands still over the player
     Player().CheckCollisions();
     EXPECT_DOUBLE_EQ(Health, 100);
-    EXPECT_TRUE(hits.empty());
+    EXPECT_EQ(zel::Points, 0);
 }
 
 TEST_F(PlayerContact, NoContactOutsidePlay) {
-    CreateEnemy(110, 275);
+    zel::TMonoSprite& enemy = CreateEnemy(110, 275);
     zel::GameState = zel::gsPauseMenu;
     Frame();
     EXPECT_DOUBLE_EQ(Health, 100);
-    EXPECT_TRUE(hits.empty());
+    EXPECT_FALSE(enemy.Exploding);
+    EXPECT_EQ(zel::Points, 0);
 }
 
 }  // namespace

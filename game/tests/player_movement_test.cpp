@@ -114,13 +114,13 @@ TEST_F(JoystickPath, OneAxisIsEnoughAndNoShieldStarts) {
 
 TEST_F(JoystickPath, MovesWithoutHealthAndStillEndsTheGame) {
     CreatePlayer(300, 200);
-    CreateEnemy(300, 190);
+    zel::TMonoSprite& enemy = CreateEnemy(300, 190);
     Health = 0.3;
     Stick(-32768, 0);
     Frame(10);
     EXPECT_DOUBLE_EQ(Player().X, 297);
     EXPECT_EQ(zel::GameState, zel::gsRecords);
-    EXPECT_EQ(hits.size(), 1u);
+    EXPECT_TRUE(enemy.Exploding);
 }
 
 TEST_F(JoystickPath, StickInsideItsDeadZoneLeavesTheKeyboard) {

@@ -62,20 +62,22 @@ TEST_F(ShotFlight, StatesOutsidePlay) {
         SCOPED_TRACE(c.state);
         zel::GameState = c.state;
         zel::TArmoSprite& shot = CreateShot(300, 100, 201);  // piercing: it outlives its hit
-        CreateEnemy(295, 90);
+        zel::TMonoSprite& enemy = CreateEnemy(295, 90);
         Frame(16);
-        EXPECT_TRUE(hits.empty());
+        EXPECT_FALSE(enemy.Exploding);
+        EXPECT_EQ(zel::Points, 0);
         EXPECT_EQ(Shots().size(), c.removed ? 0u : 1u);
         if (!c.removed) {
             EXPECT_DOUBLE_EQ(shot.X, 300);
             zel::GameState = zel::gsPlaying;
             Frame(16);
             EXPECT_DOUBLE_EQ(shot.X, 308);
-            EXPECT_EQ(hits.size(), 1u);
+            EXPECT_TRUE(enemy.Exploding);
+            EXPECT_EQ(zel::Points, 1);
         }
         for (int i = 0; i < Engine().Count(); ++i) Engine().Items(i)->MarkDead();
         Engine().Dead();
-        hits.clear();
+        zel::Points = 0;
     }
 }
 
@@ -102,7 +104,9 @@ TEST_F(ShotHits, BasicShotScoresEveryEnemyItOverlapsThenGoes) {
     zel::TMonoSprite& second = CreateEnemy(310, 90);
     CreateShot(300, 100);
     Frame(16);
-    EXPECT_EQ(hits, (std::vector<zel::TMonoSprite*>{&first, &second}));
+    EXPECT_TRUE(first.Exploding);
+    EXPECT_TRUE(second.Exploding);
+    EXPECT_EQ(zel::Points, 2);
     EXPECT_TRUE(Shots().empty());
 }
 
@@ -110,17 +114,19 @@ TEST_F(ShotHits, PiercingShotScoresInEveryFrameAndFliesOn) {
     zel::TMonoSprite& enemy = CreateEnemy(300, 80);
     zel::TArmoSprite& shot = CreateShot(290, 100, 201);
     Frames(3, 10);
-    EXPECT_EQ(hits, (std::vector<zel::TMonoSprite*>(3, &enemy)));
+    EXPECT_TRUE(enemy.Exploding);
+    EXPECT_EQ(zel::Points, 3) << "one point a frame";
     EXPECT_DOUBLE_EQ(shot.X, 305);
     EXPECT_EQ(Shots().size(), 1u);
 }
 
 TEST_F(ShotHits, EnemiesOfKindSixTakeNoShot) {
-    CreateEnemy(300, 80, 6);
+    zel::TMonoSprite& enemy = CreateEnemy(300, 80, 6);
     for (std::int32_t kind : {0, 201, 202}) CreateShot(300, 100, kind);
     zel::TargetY = 100;
     Frame(16);
-    EXPECT_TRUE(hits.empty());
+    EXPECT_FALSE(enemy.Exploding);
+    EXPECT_EQ(zel::Points, 0);
     EXPECT_EQ(Shots().size(), 3u);
 }
 
@@ -131,7 +137,7 @@ TEST_F(ShotHits, ShotsIgnoreEverythingButEnemies) {
     zel::TArmoSprite& shot = CreateShot(300, 100);
     shot.CheckCollisions();
     EXPECT_FALSE(shot.Deaded());
-    EXPECT_TRUE(hits.empty());
+    EXPECT_EQ(zel::Points, 0);
 }
 
 }  // namespace
