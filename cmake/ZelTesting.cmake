@@ -12,8 +12,7 @@ endif()
 set(ZEL_TEST_ENVIRONMENT
   "SDL_VIDEODRIVER=dummy"
   "SDL_AUDIODRIVER=dummy"
-  "QT_QPA_PLATFORM=offscreen"
-  "ZEL_HEADLESS_OK=1")
+  "QT_QPA_PLATFORM=offscreen")
 
 # zel_add_gtest(<target> SOURCES <files...> LIBS <libs...>)
 function(zel_add_gtest target)

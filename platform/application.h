@@ -27,8 +27,8 @@ class TApplication {
 public:
     // Initialises SDL's video, events and timer only: audio is started on its
     // own by the sound component, so a missing sound device cannot take the
-    // display down with it. Outside the tests (ZEL_HEADLESS_OK=1) it throws
-    // ENoDisplay where SDL fell back to a driver without a screen.
+    // display down with it. It throws ENoDisplay where SDL fell back to a
+    // driver without a screen, unless a test allowed that (headless_guard.h).
     explicit TApplication(Clock& clock = SystemClock());
     ~TApplication();
     TApplication(const TApplication&) = delete;

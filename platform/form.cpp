@@ -62,7 +62,10 @@ void TForm::Hide() {
     SDL_HideWindow(window_.get());
     if (application_.ActiveForm() == this) {
         TForm* main = application_.MainForm();
-        application_.SetActiveForm(main && main != this && main->Visible() ? main : nullptr);
+        if (main && main != this && main->Visible())
+            main->Activate();
+        else
+            application_.SetActiveForm(nullptr);
     }
 }
 
@@ -74,7 +77,17 @@ void TForm::SetCursorHidden(bool hidden) {
 
 void TForm::BringToFront() { SDL_RaiseWindow(window_.get()); }
 
-void TForm::Activate() { application_.SetActiveForm(this); }
+void TForm::Activate() {
+    application_.SetActiveForm(this);
+    TakeKeyboardFocus();
+}
+
+void TForm::TakeKeyboardFocus() {
+    // Raising a window does not hand it the keys. A window manager usually
+    // does; without one, the window shown last holds the focus, and once it
+    // is hidden the focus is nobody's and every key is lost.
+    if (visible_) SDL_SetWindowInputFocus(window_.get());
+}
 
 void TForm::Close() {
     if (application_.MainForm() == this && application_.Terminated()) return;
@@ -99,6 +112,8 @@ int TForm::ShowModal() {
     // handler already made another form active.
     if (application_.ActiveForm() == nullptr || application_.ActiveForm() == this)
         application_.SetActiveForm(previous);
+    // The dialog's window had the keys; they go back with the activation.
+    if (TForm* active = application_.ActiveForm()) active->TakeKeyboardFocus();
     return modal_result_;
 }
 

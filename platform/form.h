@@ -64,7 +64,7 @@ public:
 
     // Shows the form and runs a nested event loop until ModalResult is set
     // (Close sets mrCancel), then hides it; the form that was active before
-    // becomes active again.
+    // becomes active again and gets the keyboard back.
     int ShowModal();
     int ModalResult() const { return modal_result_; }
     void SetModalResult(int result) { modal_result_ = result; }
@@ -92,6 +92,8 @@ public:
     virtual void MouseMove(TShiftState shift, int x, int y);
     virtual void MouseDown(int x, int y);
     virtual void MouseUp(int x, int y);
+    // Makes it the active form; a visible form's window takes the keyboard
+    // focus with it.
     void Activate();
 
     void AddControl(TControl* control);
@@ -99,6 +101,7 @@ public:
     const std::vector<TControl*>& Controls() const { return controls_; }
 
 private:
+    void TakeKeyboardFocus();
     TControl* ControlAt(int x, int y) const;
     void ShowCursorOf(const TControl* control);
     void PlaceOnScreenCentre();

@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kOptionsFile = "data\\all_zel\\opt.zel";
 constexpr const char* kRecordsFile = "data\\all_zel\\res.zel";
 constexpr int kRecordPlaces = 10;
+constexpr int kItemHeight = 16;
 
 QStringList OnOff() { return {QString::fromUtf8("Вкл"), QString::fromUtf8("Выкл")}; }
 
@@ -73,15 +74,16 @@ void TForm1::SetUpStaticText() {
 
 void TForm1::SetUpScreenMode() {
     C1.setObjectName("C1");
-    C1.setEditable(false);
     C1.addItems({QString::fromUtf8("В окне"), QString::fromUtf8("Во весь экран")});
-    for (int i = 0; i < C1.count(); ++i) C1.setItemData(i, QSize(0, 16), Qt::SizeHintRole);
+    // Owner-drawn with a fixed item height of 16: the list's items are all
+    // 16 pixels high, the box 22.
+    for (int i = 0; i < C1.count(); ++i) C1.setItemData(i, QSize(0, kItemHeight), Qt::SizeHintRole);
     C1.setCurrentIndex(1);
     C1.setGeometry(88, 88, 121, 22);
 }
 
 void TForm1::SetUpButtons() {
-    const std::array<std::pair<QPushButton*, QRect>, 3> buttons = {{
+    const std::array<std::pair<TButton*, QRect>, 3> buttons = {{
         {&Button1, {344, 24, 113, 25}},
         {&Button2, {176, 24, 145, 33}},
         {&Button3, {344, 232, 113, 25}},
@@ -90,8 +92,6 @@ void TForm1::SetUpButtons() {
     for (const auto& [button, rect] : buttons) {
         button->setObjectName(QString("Button%1").arg(number++));
         button->setGeometry(rect);
-        button->setAutoDefault(false);
-        button->setDefault(false);
     }
     connect(&Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }); });
     connect(&Button2, &QPushButton::clicked, this, [this] { RunHandler([this] { Button2Click(); }); });

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QComboBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QWidget>
 
 #include "settings/bevel.h"
+#include "settings/button.h"
+#include "settings/combo_box.h"
 #include "settings/radio_group.h"
 
 // The settings form: the player picks screen mode, colour depth, music, sound
@@ -20,16 +20,16 @@ public:
     TBevel Bevel1;
     TBevel Bevel3;
     TBevel Bevel4;
-    QComboBox C1;
+    TComboBox C1;
     TRadioGroup R2;
     TRadioGroup R3;
     TRadioGroup r4;
     TRadioGroup r1;
-    QPushButton Button1;
-    QPushButton Button2;
+    TButton Button1;
+    TButton Button2;
     TBevel Bevel2;
     TBevel Bevel5;
-    QPushButton Button3;
+    TButton Button3;
     TBevel Bevel6;
 
     void Button3Click();  // "Выход": closes without writing

@@ -40,7 +40,6 @@ bool GeneratedDataFolderExists() {
 void BM_FirstActivation(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("ZEL_HEADLESS_OK", "1", 1);
     const bool real = GeneratedDataFolderExists();
     state.SetLabel(real ? "game folder's data" : "generated full-size data");
     for (auto _ : state) {

@@ -37,6 +37,7 @@
 #include "platform/message_boxes.h"
 #include "platform/sdl_handles.h"
 #include "platform/tests/fake_joystick.h"
+#include "platform/tests/headless_application.h"
 #include "rtl/random.h"
 
 namespace player_test {
@@ -57,7 +58,7 @@ protected:
     // Bonus pictures differ in size by kind, so a test sees which gave a size.
     static constexpr int BonusSize(int kind) { return 18 + kind; }
 
-    PlayerTest() : app_(std::make_unique<platform::TApplication>(clock_)) {
+    PlayerTest() : app_(platform_test::MakeHeadlessApplication(clock_)) {
         app_->SetMessageBoxes(&boxes_);
         zel::ResetGlobalGameState();
         saved_random_ = rtl::ReplaceRandomGenerator(nullptr);

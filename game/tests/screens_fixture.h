@@ -28,6 +28,7 @@
 #include "platform/message_boxes.h"
 #include "platform/picture_errors.h"
 #include "platform/sdl_handles.h"
+#include "platform/tests/headless_application.h"
 #include "platform/tests/sound_fixtures.h"
 #include "rtl/random.h"
 
@@ -47,7 +48,7 @@ inline std::vector<std::uint8_t> SquareWave(std::uint32_t samples) {
 
 class ScreensTest : public ::testing::Test {
 protected:
-    ScreensTest() : app_(std::make_unique<platform::TApplication>(clock_)) {
+    ScreensTest() : app_(platform_test::MakeHeadlessApplication(clock_)) {
         app_->SetMessageBoxes(&boxes_);
         zel::ResetGlobalGameState();
         saved_random_ = rtl::ReplaceRandomGenerator(nullptr);

@@ -26,6 +26,7 @@
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
 #include "platform/tests/fake_joystick.h"
+#include "platform/tests/headless_application.h"
 #include "platform/tests/sound_fixtures.h"
 
 namespace spine_test {
@@ -75,7 +76,7 @@ class SpineTest : public ::testing::Test {
 protected:
     SpineTest() {
         zel::ResetGlobalGameState();
-        app = std::make_unique<platform::TApplication>(clock);
+        app = platform_test::MakeHeadlessApplication(clock);
         app->SetMessageBoxes(&boxes);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         platform::InputSources input;

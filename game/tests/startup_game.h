@@ -27,6 +27,7 @@
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
 #include "platform/sdl_handles.h"
+#include "platform/tests/headless_application.h"
 #include "platform/tests/test_pictures.h"
 #include "rtl/kept_in_out_error.h"
 
@@ -143,7 +144,7 @@ public:
 
         zel::ResetGlobalGameState();
         rtl::ClearKeptInOutError();
-        app = std::make_unique<platform::TApplication>(clock);
+        app = platform_test::MakeHeadlessApplication(clock);
         app->SetMessageBoxes(&boxes);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         main = std::make_unique<zel::TMainForm>(*app);

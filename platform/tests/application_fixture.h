@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
+#include "platform/tests/headless_application.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ namespace platform_test {
 // message boxes recorded instead of shown.
 class ApplicationTest : public ::testing::Test {
 protected:
-    ApplicationTest() : app(std::make_unique<platform::TApplication>(clock)) {
+    ApplicationTest() : app(MakeHeadlessApplication(clock)) {
         app->SetMessageBoxes(&boxes);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }

@@ -270,18 +270,25 @@ TEST_F(EventLoopTest, TheFirstActivationMakesTheApplicationActiveBeforeTheFormsH
                                              "gained"}));
 }
 
-TEST(HeadlessGuard, RefusesDriversWithoutAScreenUnlessTheTestsAllowThem) {
-    const char* saved = std::getenv("ZEL_HEADLESS_OK");
-    const std::string restore = saved ? saved : "";
-    unsetenv("ZEL_HEADLESS_OK");
+TEST(HeadlessGuard, RefusesDriversWithoutAScreenUnlessATestAllowsThem) {
+    platform::AllowHeadlessDrivers(false);
     EXPECT_EQ(platform::HeadlessRefusal("x11"), "");
     EXPECT_EQ(platform::HeadlessRefusal("wayland"), "");
     EXPECT_NE(platform::HeadlessRefusal("offscreen").find("No display"), std::string::npos);
     EXPECT_NE(platform::HeadlessRefusal("dummy"), "");
-    setenv("ZEL_HEADLESS_OK", "1", 1);
+    EXPECT_NE(platform::HeadlessRefusal(nullptr), "");
+    platform::AllowHeadlessDrivers(true);
+    EXPECT_EQ(platform::HeadlessRefusal("dummy"), "");
     EXPECT_EQ(platform::HeadlessRefusal("offscreen"), "");
-    if (saved) setenv("ZEL_HEADLESS_OK", restore.c_str(), 1);
-    else unsetenv("ZEL_HEADLESS_OK");
+}
+
+TEST(HeadlessGuard, TakesNothingFromTheEnvironment) {
+    // A variable that once let the tests through.
+    setenv("ZEL_HEADLESS_OK", "1", 1);
+    platform::AllowHeadlessDrivers(false);
+    EXPECT_NE(platform::HeadlessRefusal("dummy"), "");
+    unsetenv("ZEL_HEADLESS_OK");
+    platform::AllowHeadlessDrivers(true);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include "settings/setup_form.h"
 
+#include <QAbstractItemView>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <initializer_list>
+#include <iterator>
 #include <vector>
 
 #include "modal_box_catcher.h"
@@ -156,6 +160,74 @@ TEST_F(SetupFormTest, TabOrderFollowsTheForm) {
         if (w->focusPolicy() & Qt::TabFocus) chain.push_back(w);
     }
     EXPECT_EQ(chain, expected);
+}
+
+// Keys as the player types them: to whichever control has the focus.
+class SetupFormKeysTest : public SetupFormTest {
+protected:
+    void SetUp() override {
+        SetupFormTest::SetUp();
+        form_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+    }
+    static void TypeTo(QWidget& control, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        control.setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &control);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+    }
+};
+
+struct TypedKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* name;
+};
+const TypedKey kEnterKeys[] = {{Qt::Key_Return, Qt::NoModifier, "Enter"},
+                               {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"}};
+
+TEST_F(SetupFormKeysTest, EnterOrSpaceOnAFocusedButtonPressesIt) {
+    std::vector<TypedKey> keys(std::begin(kEnterKeys), std::end(kEnterKeys));
+    keys.push_back({Qt::Key_Space, Qt::NoModifier, "Space"});
+    for (QPushButton* button : {&form_.Button1, &form_.Button2, &form_.Button3}) {
+        for (const TypedKey& typed : keys) {
+            // "Принять" and "Выход" close the form.
+            form_.show();
+            form_.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+            QSignalSpy clicks(button, &QPushButton::clicked);
+            TypeTo(*button, typed.key, typed.modifiers);
+            EXPECT_EQ(clicks.count(), 1) << button->objectName().toStdString() << ", " << typed.name;
+        }
+    }
+    EXPECT_EQ(ReadBytes(kOptionsPath), kDefaultOptions);
+    EXPECT_EQ(ReadBytes(kRecordsPath), rtl::testing::ResetRecordsBytes());
+}
+
+TEST_F(SetupFormKeysTest, EnterWithTheFocusOffTheButtonsPressesNothing) {
+    QSignalSpy accept(&form_.Button1, &QPushButton::clicked);
+    QSignalSpy reset(&form_.Button2, &QPushButton::clicked);
+    QSignalSpy exit(&form_.Button3, &QPushButton::clicked);
+    for (QWidget* control : std::initializer_list<QWidget*>{&form_.C1, form_.r4.Button(1)}) {
+        for (const TypedKey& typed : kEnterKeys) TypeTo(*control, typed.key, typed.modifiers);
+    }
+    EXPECT_EQ(accept.count() + reset.count() + exit.count(), 0);
+    EXPECT_TRUE(catcher_.boxes().empty());
+    EXPECT_TRUE(form_.isVisible());
+    EXPECT_FALSE(fs::exists(kOptionsPath));
+}
+
+TEST_F(SetupFormTest, ScreenModeListHasItems16PixelsHighAndOpensBelowTheBox) {
+    form_.C1.showPopup();
+    QAbstractItemView* list = form_.C1.view();
+    ASSERT_TRUE(list->isVisible());
+    for (int row = 0; row < form_.C1.count(); ++row)
+        EXPECT_EQ(list->visualRect(form_.C1.model()->index(row, 0)).height(), 16) << "item " << row;
+    const QRect popup = list->window()->geometry();
+    const QRect box(form_.C1.mapToGlobal(QPoint(0, 0)), form_.C1.size());
+    // At the most the list's frame lies on the box's lowest row, its border.
+    EXPECT_GE(popup.top(), box.bottom()) << "the list covers the box";
+    EXPECT_EQ(popup.left(), box.left());
+    form_.C1.hidePopup();
 }
 
 TEST_F(SetupFormTest, AcceptWithDefaultsWritesThe16BytesAndEnds) {
