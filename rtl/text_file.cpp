@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <system_error>
@@ -20,6 +21,7 @@ namespace {
 
 constexpr char kEndOfFileByte = 26;
 constexpr std::size_t kMaxTokenLength = 32;
+constexpr std::size_t kReadChunk = 64 * 1024;
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
@@ -65,23 +67,45 @@ void TextFile::Reset() {
     if (S_ISDIR(st.st_mode)) FailOpen(EISDIR);
     if (::flock(target_fd_.get(), LOCK_SH | LOCK_NB) != 0) FailOpen(errno);
     mode_ = Mode::Input;
-    ReadWholeFile();
+    loaded_ = false;
 }
 
+// The bytes are read at the first read rather than at the open, so that a
+// reader can let go of what it read last time before they come in.
+bool TextFile::ReadyForInput() {
+    if (mode_ != Mode::Input) {
+        KeepInOutError(kFileNotOpenForInput);
+        return false;
+    }
+    if (!loaded_) {
+        ReadWholeFile();
+        loaded_ = true;
+    }
+    return true;
+}
+
+// Reads straight into room for the whole file: growing by doubling would
+// hold up to twice a long file's size.
 void TextFile::ReadWholeFile() {
     buffer_.clear();
     pos_ = 0;
-    char chunk[4096];
+    struct stat st {};
+    std::size_t room = kReadChunk;
+    if (::fstat(target_fd_.get(), &st) == 0 && st.st_size > 0) room = static_cast<std::size_t>(st.st_size) + 1;
+    std::size_t held = 0;
     for (;;) {
-        const ssize_t got = ::read(target_fd_.get(), chunk, sizeof chunk);
-        if (got == 0) return;
+        // A file that grows while it is read gets more room as it goes.
+        if (held == buffer_.size()) buffer_.resize(held + std::max(room - held, kReadChunk));
+        const ssize_t got = ::read(target_fd_.get(), buffer_.data() + held, buffer_.size() - held);
+        if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
             KeepInOutError(InOutErrorCodeFromErrno(errno, true));
-            return;
+            break;
         }
-        buffer_.append(chunk, static_cast<std::size_t>(got));
+        held += static_cast<std::size_t>(got);
     }
+    buffer_.resize(held);
 }
 
 void TextFile::Rewrite() {
@@ -120,10 +144,7 @@ void TextFile::Rewrite() {
 bool TextFile::AtEnd() const { return pos_ >= buffer_.size() || buffer_[pos_] == kEndOfFileByte; }
 
 int32_t TextFile::ReadInteger() {
-    if (mode_ != Mode::Input) {
-        KeepInOutError(kFileNotOpenForInput);
-        return 0;
-    }
+    if (!ReadyForInput()) return 0;
     while (!AtEnd() && IsBlank(buffer_[pos_])) ++pos_;
     if (AtEnd()) return 0;
     const std::size_t start = pos_;
@@ -138,26 +159,32 @@ int32_t TextFile::ReadInteger() {
 }
 
 std::string TextFile::ReadText() {
-    if (mode_ != Mode::Input) {
-        KeepInOutError(kFileNotOpenForInput);
-        return {};
-    }
+    if (!ReadyForInput()) return {};
     std::size_t end = buffer_.find('\n', pos_);
     if (end == std::string::npos) {
         end = buffer_.size();
     } else if (end > pos_ && buffer_[end - 1] == '\r') {
         --end;
     }
-    std::string text = buffer_.substr(pos_, end - pos_);
-    pos_ = end;
+    const std::size_t length = end - pos_;
+    if (length <= buffer_.size() / 2) {
+        std::string text = buffer_.substr(pos_, length);
+        pos_ = end;
+        return text;
+    }
+    // A line that is most of the file takes the file's own bytes rather than a
+    // copy of them, so a very long name is never held twice over.
+    std::string rest = buffer_.substr(end);
+    std::string text = std::move(buffer_);
+    text.resize(end);
+    text.erase(0, pos_);
+    buffer_ = std::move(rest);
+    pos_ = 0;
     return text;
 }
 
 void TextFile::NextLine() {
-    if (mode_ != Mode::Input) {
-        KeepInOutError(kFileNotOpenForInput);
-        return;
-    }
+    if (!ReadyForInput()) return;
     while (!AtEnd()) {
         if (buffer_[pos_++] == '\n') return;
     }

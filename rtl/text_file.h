@@ -62,6 +62,7 @@ private:
     enum class Mode { Closed, Input, Output };
 
     [[noreturn]] void FailOpen(int err);
+    bool ReadyForInput();
     void ReadWholeFile();
     bool AtEnd() const;
     void CommitWrite();
@@ -75,6 +76,7 @@ private:
     UniqueFd temp_fd_;    // the temporary file being written
     std::string buffer_;  // the bytes read, or the bytes still to write
     std::size_t pos_ = 0;
+    bool loaded_ = false;  // whether the file's bytes are in buffer_
 };
 
 }  // namespace rtl
