@@ -15,6 +15,7 @@
 #include "rtl/in_out_error.h"
 #include "rtl/integer_token.h"
 #include "rtl/kept_in_out_error.h"
+#include "rtl/regular_file.h"
 
 namespace rtl {
 namespace {
@@ -60,11 +61,8 @@ void TextFile::Reset() {
     if (mode_ != Mode::Closed) CloseFile();
     RaiseKeptInOutError();
     target_ = MapPath(literal_);
-    target_fd_.reset(::open(target_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    target_fd_.reset(OpenRegularFile(target_, O_RDONLY));
     if (!target_fd_) FailOpen(errno);
-    struct stat st {};
-    if (::fstat(target_fd_.get(), &st) != 0) FailOpen(errno);
-    if (S_ISDIR(st.st_mode)) FailOpen(EISDIR);
     if (::flock(target_fd_.get(), LOCK_SH | LOCK_NB) != 0) FailOpen(errno);
     mode_ = Mode::Input;
     loaded_ = false;
@@ -118,11 +116,11 @@ void TextFile::Rewrite() {
     const bool exists = ::stat(target_.c_str(), &st) == 0;
     if (!exists && errno != ENOENT) FailOpen(errno);
     if (exists) {
-        if (S_ISDIR(st.st_mode) || IsReadOnly(st)) FailOpen(EACCES);
+        if (!IsRegularFile(st) || IsReadOnly(st)) FailOpen(EACCES);
         if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) FailOpen(errno);
         // The old file is opened only to hold the lock that keeps other opens out.
-        target_fd_.reset(::open(target_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
-        if (!target_fd_) target_fd_.reset(::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+        target_fd_.reset(OpenRegularFile(target_, O_RDONLY));
+        if (!target_fd_) target_fd_.reset(OpenRegularFile(target_, O_WRONLY));
         if (!target_fd_) FailOpen(errno);
         if (::flock(target_fd_.get(), LOCK_EX | LOCK_NB) != 0) FailOpen(errno);
     }

@@ -1,0 +1,94 @@
+// Data files that are not what they should be: a FIFO, device, socket or
+// folder in their place.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "rtl/in_out_error.h"
+#include "rtl/kept_in_out_error.h"
+#include "rtl/tests/child_process.h"
+#include "rtl/tests/special_files.h"
+#include "rtl/tests/working_folder.h"
+#include "rtl/text_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using rtl::testing::EntriesOf;
+using rtl::testing::ReadBytes;
+using rtl::testing::RunInChild;
+using rtl::testing::SpecialFile;
+using rtl::testing::WriteBytes;
+
+constexpr const char* kRecords = "data\\all_zel\\res.zel";
+constexpr const char* kRecordsPath = "data/all_zel/res.zel";
+constexpr const char* kOldRecords = "Old\r\n5\r\n";
+constexpr const char* kNewRecords = "New\r\n7\r\n";
+
+// The error of an open, "" when it succeeds.
+std::string OpenError(rtl::TextFile& f, bool for_writing) {
+    f.AssignFile(kRecords);
+    try {
+        for_writing ? f.Rewrite() : f.Reset();
+    } catch (const rtl::EInOutError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+class BadDataFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { rtl::ClearKeptInOutError(); }
+    void TearDown() override {
+        rtl::ClearKeptInOutError();
+    }
+    rtl::testing::WorkingFolder folder_;
+};
+
+// A FIFO, a device or a socket in place of the file is refused at once, for
+// reading and for writing, like a folder there; nothing waits, nothing is read.
+struct NotARegularFileCase {
+    SpecialFile kind;
+    bool for_writing;
+};
+
+void PrintTo(const NotARegularFileCase& c, std::ostream* os) {
+    PrintTo(c.kind, os);
+    *os << (c.for_writing ? " written" : " read");
+}
+
+class NotARegularFileTest : public BadDataFileTest, public ::testing::WithParamInterface<NotARegularFileCase> {};
+
+TEST_P(NotARegularFileTest, IsRefusedWithoutWaiting) {
+    ASSERT_TRUE(rtl::testing::MakeSpecialFile(GetParam().kind, kRecordsPath));
+    const auto outcome = RunInChild([] {
+        rtl::TextFile f;
+        return OpenError(f, GetParam().for_writing);
+    });
+    ASSERT_TRUE(outcome.finished) << "the open waited";
+    EXPECT_EQ(outcome.result, "File access denied");
+    struct stat st {};
+    ASSERT_EQ(::lstat(kRecordsPath, &st), 0) << "what stood there is still there";
+    EXPECT_FALSE(S_ISREG(st.st_mode));
+    EXPECT_EQ(EntriesOf("data/all_zel"), std::vector<std::string>{"res.zel"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NotARegularFileTest,
+                         ::testing::Values(NotARegularFileCase{SpecialFile::Fifo, false},
+                                           NotARegularFileCase{SpecialFile::Fifo, true},
+                                           NotARegularFileCase{SpecialFile::LinkToDevZero, false},
+                                           NotARegularFileCase{SpecialFile::LinkToDevZero, true},
+                                           NotARegularFileCase{SpecialFile::LinkToDevNull, false},
+                                           NotARegularFileCase{SpecialFile::LinkToDevNull, true},
+                                           NotARegularFileCase{SpecialFile::Socket, false},
+                                           NotARegularFileCase{SpecialFile::Socket, true},
+                                           NotARegularFileCase{SpecialFile::Folder, false},
+                                           NotARegularFileCase{SpecialFile::Folder, true}));
+
+}  // namespace
