@@ -15,6 +15,7 @@
 #include "rtl/in_out_error.h"
 #include "rtl/integer_token.h"
 #include "rtl/kept_in_out_error.h"
+#include "rtl/link_target.h"
 #include "rtl/regular_file.h"
 
 namespace rtl {
@@ -110,6 +111,7 @@ void TextFile::Rewrite() {
     if (mode_ != Mode::Closed) CloseFile();
     RaiseKeptInOutError();
     target_ = MapPath(literal_);
+    if (const int err = FollowLinks(target_); err != 0) FailOpen(err);
     if (!FolderExists(target_)) throw EInOutError(kInvalidFilename);
 
     struct stat st {};

@@ -24,6 +24,9 @@ namespace rtl {
 // Writing is atomic: Rewrite creates a temporary file beside the target and
 // CloseFile renames it over the target only when every byte was written, so an
 // interrupted or failed write leaves the old file whole.
+// A target that is a symbolic link is written through: the file it names
+// gets the new content, and the link stays.
+//
 // Only regular files are opened: a FIFO, device, socket or folder in place of
 // the file is refused with "File access denied", and no open ever waits.
 class TextFile {

@@ -1,5 +1,5 @@
 // Data files that are not what they should be: a FIFO, device, socket or
-// folder in their place.
+// folder in their place, a symbolic link.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -39,6 +39,17 @@ std::string OpenError(rtl::TextFile& f, bool for_writing) {
     } catch (const rtl::EInOutError& e) {
         return e.what();
     }
+    return "";
+}
+
+// Writes the new records; the error of the open, "" when it succeeds.
+std::string WriteNewRecords() {
+    rtl::TextFile f;
+    const std::string error = OpenError(f, true);
+    if (!error.empty()) return error;
+    f.WriteTextLine("New");
+    f.WriteIntegerLine(7);
+    f.CloseFile();
     return "";
 }
 
@@ -90,5 +101,59 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NotARegularFileTest,
                                            NotARegularFileCase{SpecialFile::Socket, true},
                                            NotARegularFileCase{SpecialFile::Folder, false},
                                            NotARegularFileCase{SpecialFile::Folder, true}));
+
+// A write through a symbolic link replaces the file it names, in that file's
+// folder, and leaves the link in place.
+struct LinkCase {
+    const char* name;
+    const char* link_text;      // what res.zel links to
+    const char* second_link;    // another link on the way, "" for none
+    const char* file;           // the file that gets the content
+    bool file_exists;
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+
+class LinkTest : public BadDataFileTest, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(LinkTest, WriteGoesThroughTheLinkAndKeepsIt) {
+    const LinkCase& c = GetParam();
+    fs::create_directories("elsewhere");
+    if (c.file_exists) WriteBytes(c.file, kOldRecords);
+    if (*c.second_link) fs::create_symlink(fs::path(c.file).filename(), c.second_link);
+    const std::string link_text =
+        std::string(c.link_text) == "absolute" ? (folder_.root() / c.file).string() : c.link_text;
+    fs::create_symlink(link_text, kRecordsPath);
+
+    ASSERT_EQ(WriteNewRecords(), "");
+    EXPECT_EQ(rtl::KeptInOutError(), 0);
+    ASSERT_TRUE(fs::is_symlink(kRecordsPath));
+    EXPECT_EQ(fs::read_symlink(kRecordsPath).string(), link_text);
+    if (*c.second_link) {
+        EXPECT_TRUE(fs::is_symlink(c.second_link));
+    }
+    EXPECT_EQ(ReadBytes(c.file), kNewRecords);
+    EXPECT_EQ(EntriesOf("data/all_zel"), std::vector<std::string>{"res.zel"});
+    EXPECT_EQ(EntriesOf("elsewhere").size(), *c.second_link ? 2u : 1u) << "no temporary file is left";
+
+    rtl::TextFile f;
+    ASSERT_EQ(OpenError(f, false), "");
+    EXPECT_EQ(f.ReadText(), "New") << "reading goes through the link too";
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, LinkTest,
+                         ::testing::Values(LinkCase{"Relative", "../../elsewhere/res.zel", "", "elsewhere/res.zel", true},
+                                           LinkCase{"Absolute", "absolute", "", "elsewhere/res.zel", true},
+                                           LinkCase{"LinkToALink", "../../elsewhere/link", "elsewhere/link",
+                                                    "elsewhere/records.zel", true},
+                                           LinkCase{"ToAFileNotMadeYet", "../../elsewhere/res.zel", "",
+                                                    "elsewhere/res.zel", false}));
+
+TEST_F(BadDataFileTest, LinksInACircleAreRefused) {
+    fs::create_symlink("other", kRecordsPath);
+    fs::create_symlink("res.zel", "data/all_zel/other");
+    rtl::TextFile f;
+    EXPECT_EQ(OpenError(f, true), "I/O error 40");
+}
 
 }  // namespace
