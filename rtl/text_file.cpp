@@ -40,12 +40,6 @@ bool FolderExists(const std::filesystem::path& file) {
 // the bits, so they are tested rather than left to open(2).
 bool IsReadOnly(const struct stat& st) { return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
 
-// A name of our own beside the target, so the rename stays on one file system.
-std::filesystem::path TemporaryNameFor(const std::filesystem::path& target, unsigned attempt) {
-    return FolderOf(target) / ("." + target.filename().string() + "." + std::to_string(::getpid()) +
-                               "." + std::to_string(attempt) + ".tmp");
-}
-
 }  // namespace
 
 TextFile::~TextFile() { Release(); }
@@ -127,16 +121,8 @@ void TextFile::Rewrite() {
         if (::flock(target_fd_.get(), LOCK_EX | LOCK_NB) != 0) FailOpen(errno);
     }
 
-    for (unsigned attempt = 0;; ++attempt) {
-        temp_ = TemporaryNameFor(target_, attempt);
-        temp_fd_.reset(::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (temp_fd_ || errno != EEXIST || attempt == 100) break;
-    }
-    if (!temp_fd_) {
-        temp_.clear();
-        FailOpen(errno);
-    }
-    if (exists) ::fchmod(temp_fd_.get(), st.st_mode & 07777);
+    if (const int err = temp_.Open(target_, 0666); err != 0) FailOpen(err);
+    if (exists) ::fchmod(temp_.Descriptor(), st.st_mode & 07777);
     buffer_.clear();
     mode_ = Mode::Output;
 }
@@ -218,22 +204,16 @@ void TextFile::CloseFile() {
 }
 
 void TextFile::CommitWrite() {
-    int err = WriteAll(temp_fd_.get(), buffer_.data(), buffer_.size());
-    if (err == 0 && ::fsync(temp_fd_.get()) != 0 && errno != EINVAL) err = errno;
-    if (temp_fd_.reset() != 0 && err == 0) err = errno;
-    if (err == 0 && ::rename(temp_.c_str(), target_.c_str()) != 0) err = errno;
-    if (err == 0) temp_.clear();
-    else KeepInOutError(InOutErrorCodeFromErrno(err, true));
+    int err = WriteAll(temp_.Descriptor(), buffer_.data(), buffer_.size());
+    if (err == 0 && ::fsync(temp_.Descriptor()) != 0 && errno != EINVAL) err = errno;
+    if (err == 0) err = temp_.Replace();
+    if (err != 0) KeepInOutError(InOutErrorCodeFromErrno(err, true));
 }
 
 // Closes whatever is open; a write that was not committed is thrown away, so
 // the old file stays as it was.
 void TextFile::Release() {
-    temp_fd_.reset();
-    if (!temp_.empty()) {
-        ::unlink(temp_.c_str());
-        temp_.clear();
-    }
+    temp_.Discard();
     target_fd_.reset();
     buffer_.clear();
     pos_ = 0;

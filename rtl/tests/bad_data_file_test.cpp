@@ -1,5 +1,5 @@
 // Data files that are not what they should be: a FIFO, device, socket or
-// folder in their place, a symbolic link.
+// folder in their place, a symbolic link, and writers killed half-way.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "rtl/file_writer.h"
 #include "rtl/in_out_error.h"
 #include "rtl/kept_in_out_error.h"
+#include "rtl/temporary_file.h"
 #include "rtl/tests/child_process.h"
+#include "rtl/tests/killed_writer.h"
 #include "rtl/tests/special_files.h"
 #include "rtl/tests/working_folder.h"
 #include "rtl/text_file.h"
@@ -57,6 +60,8 @@ class BadDataFileTest : public ::testing::Test {
 protected:
     void SetUp() override { rtl::ClearKeptInOutError(); }
     void TearDown() override {
+        rtl::TemporaryFile::AllowUnnamed(true);
+        rtl::SetWriteFunction(nullptr);
         rtl::ClearKeptInOutError();
     }
     rtl::testing::WorkingFolder folder_;
@@ -154,6 +159,88 @@ TEST_F(BadDataFileTest, LinksInACircleAreRefused) {
     fs::create_symlink("res.zel", "data/all_zel/other");
     rtl::TextFile f;
     EXPECT_EQ(OpenError(f, true), "I/O error 40");
+}
+
+// A writer killed half-way leaves the old file whole and at most one
+// temporary file (none where the file system has unnamed files), and the
+// next write of that file takes its place: afterwards nothing is left over.
+struct KilledWriterCase {
+    const char* name;
+    bool unnamed;
+    bool killed_after_naming;  // killed between naming its file and the rename
+};
+
+void PrintTo(const KilledWriterCase& c, std::ostream* os) { *os << c.name; }
+
+class KilledWriterTest : public BadDataFileTest, public ::testing::WithParamInterface<KilledWriterCase> {};
+
+TEST_P(KilledWriterTest, LeavesAtMostOneTemporaryFileThatTheNextWriteClears) {
+    const KilledWriterCase& c = GetParam();
+    rtl::TemporaryFile::AllowUnnamed(c.unnamed);
+    WriteBytes(kRecordsPath, kOldRecords);
+    const fs::path temporary = rtl::TemporaryFile::NameFor(kRecordsPath);
+
+    for (int kill = 0; kill < 3; ++kill) {
+        if (c.killed_after_naming) {
+            // What such a kill leaves: the complete new file under the temporary name.
+            WriteBytes(temporary, "Lost\r\n9\r\n");
+        } else {
+            const auto outcome = RunInChild([] {
+                rtl::SetWriteFunction(&rtl::testing::KilledHalfWay);
+                return WriteNewRecords();
+            });
+            ASSERT_EQ(outcome.signal, SIGKILL);
+        }
+        EXPECT_EQ(ReadBytes(kRecordsPath), kOldRecords);
+        const auto entries = EntriesOf("data/all_zel");
+        EXPECT_LE(entries.size(), c.unnamed && !c.killed_after_naming ? 1u : 2u) << "after kill " << kill;
+    }
+
+    ASSERT_EQ(WriteNewRecords(), "");
+    EXPECT_EQ(rtl::KeptInOutError(), 0);
+    EXPECT_EQ(ReadBytes(kRecordsPath), kNewRecords);
+    EXPECT_EQ(EntriesOf("data/all_zel"), std::vector<std::string>{"res.zel"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, KilledWriterTest,
+                         ::testing::Values(KilledWriterCase{"UnnamedWhileWriting", true, false},
+                                           KilledWriterCase{"UnnamedAfterNaming", true, true},
+                                           KilledWriterCase{"NamedWhileWriting", false, false},
+                                           KilledWriterCase{"NamedAfterNaming", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BadDataFileTest, TemporaryNameIsTheSameForEveryWrite) {
+    EXPECT_EQ(rtl::TemporaryFile::NameFor("data/all_zel/res.zel"), fs::path("data/all_zel/.res.zel.tmp"));
+    EXPECT_EQ(rtl::TemporaryFile::NameFor("opt.zel"), fs::path("./.opt.zel.tmp"));
+}
+
+// Something other than a file in the temporary file's place is cleared too.
+TEST_F(BadDataFileTest, NamedWriteClearsWhatStandsInTheTemporaryFilesPlace) {
+    rtl::TemporaryFile::AllowUnnamed(false);
+    for (SpecialFile kind : {SpecialFile::Fifo, SpecialFile::LinkToDevNull}) {
+        ASSERT_TRUE(rtl::testing::MakeSpecialFile(kind, rtl::TemporaryFile::NameFor(kRecordsPath)));
+        const auto outcome = RunInChild(WriteNewRecords);
+        ASSERT_TRUE(outcome.finished);
+        EXPECT_EQ(outcome.result, "");
+        EXPECT_EQ(ReadBytes(kRecordsPath), kNewRecords);
+        EXPECT_EQ(EntriesOf("data/all_zel"), std::vector<std::string>{"res.zel"});
+        fs::remove(kRecordsPath);
+    }
+}
+
+// With named temporary files, two writers of a file that does not exist yet
+// meet at the temporary file, whose lock keeps the second out.
+TEST_F(BadDataFileTest, NamedTemporaryFileKeepsASecondWriterOut) {
+    rtl::TemporaryFile::AllowUnnamed(false);
+    rtl::TextFile first, second;
+    ASSERT_EQ(OpenError(first, true), "");
+    EXPECT_EQ(OpenError(second, true), "File access denied");
+    first.WriteTextLine("First");
+    first.CloseFile();
+    EXPECT_EQ(ReadBytes(kRecordsPath), "First\r\n");
+    EXPECT_EQ(OpenError(second, true), "");
+    second.CloseFile();
+    EXPECT_EQ(ReadBytes(kRecordsPath), "");
 }
 
 }  // namespace
