@@ -1,6 +1,7 @@
 #include "game/records_reading.h"
 
 #include <array>
+#include <string>
 
 #include "game/global_game_state.h"
 #include "rtl/score_sum.h"
@@ -11,6 +12,9 @@ namespace {
 
 void ReadPlaces(rtl::TextFile& file) {
     for (int k = 1; k <= 10; ++k) {
+        // The old name goes before the new one is read, so a very long name
+        // is not held twice over while the file's bytes are in memory too.
+        std::string().swap(RecordNames[k]);
         RecordNames[k] = file.ReadText();
         file.NextLine();
         RecordScores[k] = file.ReadInteger();

@@ -4,8 +4,8 @@
 #include "game/global_game_state.h"
 #include "game/main_form.h"
 #include "game/round_half_even.h"
+#include "game/shown_record_name.h"
 #include "platform/colors.h"
-#include "rtl/cp1251.h"
 
 namespace zel {
 
@@ -39,7 +39,8 @@ void TMainForm::DrawTextLayer() {
         const platform::TFont table = TimesNewRoman(18, platform::clYellow);
         for (int place = 1; place <= 10; ++place) {
             const int y = 46 * place + 10;
-            out.TextOut(table, RecordsX + 100, y, rtl::Cp1251ToUtf8(RecordNames[place]));
+            const int name_x = RecordsX + 100;
+            out.TextOut(table, name_x, y, ShownRecordName(RecordNames[place], name_x));
             out.TextOut(table, RecordsX + 250, y, std::to_string(RecordScores[place]));
         }
     }

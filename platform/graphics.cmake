@@ -19,5 +19,6 @@ target_sources(platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/static_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/timer.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/utf8.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/utf8.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/visible_text.cpp)
 target_link_libraries(platform PUBLIC SDL2_ttf::SDL2_ttf PkgConfig::FONTCONFIG)

@@ -1,7 +1,9 @@
 #include "platform/text_canvas.h"
 
 #include "platform/font_resolver.h"
+#include "platform/visible_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -55,10 +57,17 @@ SDL_Surface* TCanvas::Rendered(const TextKey& key) {
         ages_.splice(ages_.begin(), ages_, found->second.age);
         return found->second.surface.get();
     }
-    SurfacePtr surface(TTF_RenderUTF8_Blended(FontFor(key.font, key.pixels), key.text.c_str(),
-                                              ToSdlColor(key.color)));
-    if (!surface) throw std::runtime_error(std::string("Cannot draw text: ") + TTF_GetError());
-    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_BLEND);
+    TTF_Font* font = FontFor(key.font, key.pixels);
+    SurfacePtr surface(TTF_RenderUTF8_Blended(font, key.text.c_str(), ToSdlColor(key.color)));
+    if (surface) {
+        SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_BLEND);
+    } else {
+        // A text of zero width (a soft hyphen alone) has nothing to draw; it
+        // is kept as such, so it is not rendered again every frame.
+        int width = 0, height = 0;
+        if (TTF_SizeUTF8(font, key.text.c_str(), &width, &height) != 0 || width != 0)
+            throw std::runtime_error(std::string("Cannot draw text: ") + TTF_GetError());
+    }
     if (texts_.size() >= kMaxCachedTexts) {
         texts_.erase(ages_.back());
         ages_.pop_back();
@@ -69,10 +78,20 @@ SDL_Surface* TCanvas::Rendered(const TextKey& key) {
     return raw;
 }
 
+int TCanvas::WidestCachedText() const {
+    int widest = 0;
+    for (const auto& [key, text] : texts_)
+        if (text.surface) widest = std::max(widest, text.surface->w);
+    return widest;
+}
+
 void TCanvas::TextOut(int x, int y, std::string_view text) {
     if (!target_ || text.empty()) return;
-    SDL_Surface* rendered =
-        Rendered(TextKey{Font.Name, PointsToPixels(Font.Size), Font.Color, std::string(text)});
+    const int pixels = PointsToPixels(Font.Size);
+    std::string shown = VisibleText(FontFor(Font.Name, pixels), text, target_->w - x);
+    if (shown.empty()) return;
+    SDL_Surface* rendered = Rendered(TextKey{Font.Name, pixels, Font.Color, std::move(shown)});
+    if (!rendered) return;
     SDL_Rect where{x, y, rendered->w, rendered->h};
     SDL_BlitSurface(rendered, nullptr, target_, &where);
 }
@@ -80,7 +99,8 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
 SDL_Point TCanvas::TextExtent(std::string_view text) {
     TTF_Font* font = FontFor(Font.Name, PointsToPixels(Font.Size));
     SDL_Point extent{0, TTF_FontHeight(font)};
-    if (!text.empty() && TTF_SizeUTF8(font, std::string(text).c_str(), &extent.x, &extent.y) != 0)
+    const std::string measured = WithoutNulBytes(text);
+    if (!measured.empty() && TTF_SizeUTF8(font, measured.c_str(), &extent.x, &extent.y) != 0)
         throw std::runtime_error(std::string("Cannot measure text: ") + TTF_GetError());
     return extent;
 }

@@ -30,6 +30,11 @@ int PointsToPixels(int points);
 // Text output onto a surface: regular style, transparent background, the
 // position being the top-left corner of the text. Rendered texts are kept,
 // so the dozen texts a frame draws cost a blit each once they have been seen.
+//
+// Whatever bytes a text holds, drawing it never fails on them: a NUL byte
+// draws nothing (the bytes after it are drawn), a text of zero width draws
+// nothing, and only the part of a text that reaches into the surface is
+// rendered, so a text of any length costs no more than one that fills a line.
 class TCanvas {
 public:
     TCanvas();
@@ -50,6 +55,8 @@ public:
     void Release() {}
 
     std::size_t CachedTexts() const { return texts_.size(); }
+    // The width in pixels of the widest rendered text kept.
+    int WidestCachedText() const;
 
 private:
     struct FontDeleter {
@@ -73,6 +80,7 @@ private:
     };
 
     TTF_Font* FontFor(const std::string& name, int pixels);
+    // nullptr for a text of zero width.
     SDL_Surface* Rendered(const TextKey& key);
 
     SDL_Surface* target_ = nullptr;

@@ -13,16 +13,32 @@ std::size_t SequenceLength(unsigned char lead) {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
+// The payload bits of a lead byte of a sequence of `length` bytes.
+char32_t LeadBits(unsigned char lead, std::size_t length) {
+    static constexpr unsigned char kMasks[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    return lead & kMasks[length];
+}
+
 }  // namespace
+
+Utf8Character Utf8CharacterAt(std::string_view text, std::size_t pos) {
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    const std::size_t length = SequenceLength(lead);
+    if (length == 1) return {1, lead < 0x80 ? char32_t{lead} : char32_t{0xFFFD}};
+    if (pos + length > text.size()) return {};
+    char32_t code_point = LeadBits(lead, length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto byte = static_cast<unsigned char>(text[pos + k]);
+        if (!IsContinuation(byte)) return {};
+        code_point = (code_point << 6) | (byte & 0x3F);
+    }
+    return {length, code_point};
+}
 
 std::vector<std::string> SplitUtf8Characters(std::string_view text) {
     std::vector<std::string> characters;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::size_t length = SequenceLength(static_cast<unsigned char>(text[i]));
-        if (i + length > text.size()) length = 1;
-        for (std::size_t k = 1; k < length; ++k)
-            if (!IsContinuation(static_cast<unsigned char>(text[i + k]))) length = 1;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = Utf8CharacterAt(text, i).Length;
         characters.emplace_back(text.substr(i, length));
         i += length;
     }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <system_error>
@@ -14,12 +15,15 @@
 #include "rtl/in_out_error.h"
 #include "rtl/integer_token.h"
 #include "rtl/kept_in_out_error.h"
+#include "rtl/link_target.h"
+#include "rtl/regular_file.h"
 
 namespace rtl {
 namespace {
 
 constexpr char kEndOfFileByte = 26;
 constexpr std::size_t kMaxTokenLength = 32;
+constexpr std::size_t kReadChunk = 64 * 1024;
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
@@ -35,12 +39,6 @@ bool FolderExists(const std::filesystem::path& file) {
 // A file is read-only when no write bit is set in its mode; root would ignore
 // the bits, so they are tested rather than left to open(2).
 bool IsReadOnly(const struct stat& st) { return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
-
-// A name of our own beside the target, so the rename stays on one file system.
-std::filesystem::path TemporaryNameFor(const std::filesystem::path& target, unsigned attempt) {
-    return FolderOf(target) / ("." + target.filename().string() + "." + std::to_string(::getpid()) +
-                               "." + std::to_string(attempt) + ".tmp");
-}
 
 }  // namespace
 
@@ -58,61 +56,73 @@ void TextFile::Reset() {
     if (mode_ != Mode::Closed) CloseFile();
     RaiseKeptInOutError();
     target_ = MapPath(literal_);
-    target_fd_.reset(::open(target_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    target_fd_.reset(OpenRegularFile(target_, O_RDONLY));
     if (!target_fd_) FailOpen(errno);
-    struct stat st {};
-    if (::fstat(target_fd_.get(), &st) != 0) FailOpen(errno);
-    if (S_ISDIR(st.st_mode)) FailOpen(EISDIR);
     if (::flock(target_fd_.get(), LOCK_SH | LOCK_NB) != 0) FailOpen(errno);
     mode_ = Mode::Input;
-    ReadWholeFile();
+    loaded_ = false;
 }
 
+// The bytes are read at the first read rather than at the open, so that a
+// reader can let go of what it read last time before they come in.
+bool TextFile::ReadyForInput() {
+    if (mode_ != Mode::Input) {
+        KeepInOutError(kFileNotOpenForInput);
+        return false;
+    }
+    if (!loaded_) {
+        ReadWholeFile();
+        loaded_ = true;
+    }
+    return true;
+}
+
+// Reads straight into room for the whole file: growing by doubling would
+// hold up to twice a long file's size.
 void TextFile::ReadWholeFile() {
     buffer_.clear();
     pos_ = 0;
-    char chunk[4096];
+    struct stat st {};
+    std::size_t room = kReadChunk;
+    if (::fstat(target_fd_.get(), &st) == 0 && st.st_size > 0) room = static_cast<std::size_t>(st.st_size) + 1;
+    std::size_t held = 0;
     for (;;) {
-        const ssize_t got = ::read(target_fd_.get(), chunk, sizeof chunk);
-        if (got == 0) return;
+        // A file that grows while it is read gets more room as it goes.
+        if (held == buffer_.size()) buffer_.resize(held + std::max(room - held, kReadChunk));
+        const ssize_t got = ::read(target_fd_.get(), buffer_.data() + held, buffer_.size() - held);
+        if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
             KeepInOutError(InOutErrorCodeFromErrno(errno, true));
-            return;
+            break;
         }
-        buffer_.append(chunk, static_cast<std::size_t>(got));
+        held += static_cast<std::size_t>(got);
     }
+    buffer_.resize(held);
 }
 
 void TextFile::Rewrite() {
     if (mode_ != Mode::Closed) CloseFile();
     RaiseKeptInOutError();
     target_ = MapPath(literal_);
+    if (const int err = FollowLinks(target_); err != 0) FailOpen(err);
     if (!FolderExists(target_)) throw EInOutError(kInvalidFilename);
 
     struct stat st {};
     const bool exists = ::stat(target_.c_str(), &st) == 0;
     if (!exists && errno != ENOENT) FailOpen(errno);
     if (exists) {
-        if (S_ISDIR(st.st_mode) || IsReadOnly(st)) FailOpen(EACCES);
+        if (!IsRegularFile(st) || IsReadOnly(st)) FailOpen(EACCES);
         if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) FailOpen(errno);
         // The old file is opened only to hold the lock that keeps other opens out.
-        target_fd_.reset(::open(target_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
-        if (!target_fd_) target_fd_.reset(::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+        target_fd_.reset(OpenRegularFile(target_, O_RDONLY));
+        if (!target_fd_) target_fd_.reset(OpenRegularFile(target_, O_WRONLY));
         if (!target_fd_) FailOpen(errno);
         if (::flock(target_fd_.get(), LOCK_EX | LOCK_NB) != 0) FailOpen(errno);
     }
 
-    for (unsigned attempt = 0;; ++attempt) {
-        temp_ = TemporaryNameFor(target_, attempt);
-        temp_fd_.reset(::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (temp_fd_ || errno != EEXIST || attempt == 100) break;
-    }
-    if (!temp_fd_) {
-        temp_.clear();
-        FailOpen(errno);
-    }
-    if (exists) ::fchmod(temp_fd_.get(), st.st_mode & 07777);
+    if (const int err = temp_.Open(target_, 0666); err != 0) FailOpen(err);
+    if (exists) ::fchmod(temp_.Descriptor(), st.st_mode & 07777);
     buffer_.clear();
     mode_ = Mode::Output;
 }
@@ -120,10 +130,7 @@ void TextFile::Rewrite() {
 bool TextFile::AtEnd() const { return pos_ >= buffer_.size() || buffer_[pos_] == kEndOfFileByte; }
 
 int32_t TextFile::ReadInteger() {
-    if (mode_ != Mode::Input) {
-        KeepInOutError(kFileNotOpenForInput);
-        return 0;
-    }
+    if (!ReadyForInput()) return 0;
     while (!AtEnd() && IsBlank(buffer_[pos_])) ++pos_;
     if (AtEnd()) return 0;
     const std::size_t start = pos_;
@@ -138,26 +145,32 @@ int32_t TextFile::ReadInteger() {
 }
 
 std::string TextFile::ReadText() {
-    if (mode_ != Mode::Input) {
-        KeepInOutError(kFileNotOpenForInput);
-        return {};
-    }
+    if (!ReadyForInput()) return {};
     std::size_t end = buffer_.find('\n', pos_);
     if (end == std::string::npos) {
         end = buffer_.size();
     } else if (end > pos_ && buffer_[end - 1] == '\r') {
         --end;
     }
-    std::string text = buffer_.substr(pos_, end - pos_);
-    pos_ = end;
+    const std::size_t length = end - pos_;
+    if (length <= buffer_.size() / 2) {
+        std::string text = buffer_.substr(pos_, length);
+        pos_ = end;
+        return text;
+    }
+    // A line that is most of the file takes the file's own bytes rather than a
+    // copy of them, so a very long name is never held twice over.
+    std::string rest = buffer_.substr(end);
+    std::string text = std::move(buffer_);
+    text.resize(end);
+    text.erase(0, pos_);
+    buffer_ = std::move(rest);
+    pos_ = 0;
     return text;
 }
 
 void TextFile::NextLine() {
-    if (mode_ != Mode::Input) {
-        KeepInOutError(kFileNotOpenForInput);
-        return;
-    }
+    if (!ReadyForInput()) return;
     while (!AtEnd()) {
         if (buffer_[pos_++] == '\n') return;
     }
@@ -191,22 +204,16 @@ void TextFile::CloseFile() {
 }
 
 void TextFile::CommitWrite() {
-    int err = WriteAll(temp_fd_.get(), buffer_.data(), buffer_.size());
-    if (err == 0 && ::fsync(temp_fd_.get()) != 0 && errno != EINVAL) err = errno;
-    if (temp_fd_.reset() != 0 && err == 0) err = errno;
-    if (err == 0 && ::rename(temp_.c_str(), target_.c_str()) != 0) err = errno;
-    if (err == 0) temp_.clear();
-    else KeepInOutError(InOutErrorCodeFromErrno(err, true));
+    int err = WriteAll(temp_.Descriptor(), buffer_.data(), buffer_.size());
+    if (err == 0 && ::fsync(temp_.Descriptor()) != 0 && errno != EINVAL) err = errno;
+    if (err == 0) err = temp_.Replace();
+    if (err != 0) KeepInOutError(InOutErrorCodeFromErrno(err, true));
 }
 
 // Closes whatever is open; a write that was not committed is thrown away, so
 // the old file stays as it was.
 void TextFile::Release() {
-    temp_fd_.reset();
-    if (!temp_.empty()) {
-        ::unlink(temp_.c_str());
-        temp_.clear();
-    }
+    temp_.Discard();
     target_fd_.reset();
     buffer_.clear();
     pos_ = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "rtl/temporary_file.h"
 #include "rtl/unique_fd.h"
 
 namespace rtl {
@@ -21,9 +22,14 @@ namespace rtl {
 // for reading may overlap, while an open that meets an open for writing, or an
 // open for writing that meets any other open, fails with "File access denied".
 //
-// Writing is atomic: Rewrite creates a temporary file beside the target and
+// Writing is atomic: Rewrite opens a temporary file beside the target and
 // CloseFile renames it over the target only when every byte was written, so an
-// interrupted or failed write leaves the old file whole.
+// interrupted or failed write leaves the old file whole (temporary_file.h).
+// A target that is a symbolic link is written through: the file it names
+// gets the new content, and the link stays.
+//
+// Only regular files are opened: a FIFO, device, socket or folder in place of
+// the file is refused with "File access denied", and no open ever waits.
 class TextFile {
 public:
     TextFile() = default;
@@ -62,6 +68,7 @@ private:
     enum class Mode { Closed, Input, Output };
 
     [[noreturn]] void FailOpen(int err);
+    bool ReadyForInput();
     void ReadWholeFile();
     bool AtEnd() const;
     void CommitWrite();
@@ -70,11 +77,11 @@ private:
     std::string literal_;
     Mode mode_ = Mode::Closed;
     std::filesystem::path target_;
-    std::filesystem::path temp_;
     UniqueFd target_fd_;  // the target itself, holding the advisory lock
-    UniqueFd temp_fd_;    // the temporary file being written
+    TemporaryFile temp_;  // the file being written
     std::string buffer_;  // the bytes read, or the bytes still to write
     std::size_t pos_ = 0;
+    bool loaded_ = false;  // whether the file's bytes are in buffer_
 };
 
 }  // namespace rtl

@@ -23,6 +23,9 @@ public:
     int get() const { return fd_; }
     explicit operator bool() const { return fd_ >= 0; }
 
+    // Gives the descriptor up without closing it.
+    int release() { return std::exchange(fd_, -1); }
+
     // Closes the descriptor held (if any) and takes `fd`; returns close(2)'s result.
     int reset(int fd = -1) {
         const int result = fd_ >= 0 ? ::close(fd_) : 0;

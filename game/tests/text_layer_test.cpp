@@ -125,5 +125,37 @@ TEST_F(TextLayerTest, HudFollowsThePanelOffThePicture) {
     }
 }
 
+// A name is given to the output as the part of it that can show: NUL bytes
+// and soft hyphens, which draw nothing, left out (what follows them shows),
+// and no more than one character per pixel before the right edge.
+TEST_F(TextLayerTest, NamesAreGivenAsTheirPartThatCanShow) {
+    struct Case {
+        const char* what;
+        std::string name;
+        std::int32_t records_x;
+        std::string shown;
+    };
+    const std::string long_name(1 << 20, 'W');
+    const Case cases[] = {
+        {"NUL first", std::string("\0\xC8\xE3\xEE\xF0\xFC", 6), 0, "Игорь"},
+        {"NUL inside", std::string("\xC8\xE3\0\xEE\xF0\xFC", 6), 0, "Игорь"},
+        {"soft hyphens", "\xAD\xC8\xE3\xAD", 0, "Иг"},
+        {"only NUL", std::string(3, '\0'), 0, ""},
+        {"long, panel in", long_name, 400, std::string(300, 'W')},
+        {"long, left of the surface", long_name, -500, std::string(1200, 'W')},
+        {"past the right edge", "name", 700, ""},
+        {"NULs before a long name", std::string(5000, '\0') + long_name, 0, std::string(700, 'W')},
+    };
+    zel::GameState = zel::gsRecords;
+    for (const Case& c : cases) {
+        zel::RecordNames[1] = c.name;
+        zel::RecordsX = c.records_x;
+        const std::vector<DrawnText> drawn = DrawFrame();
+        const auto first_name = std::find_if(drawn.begin(), drawn.end(), [](const DrawnText& t) { return t.y == 56; });
+        ASSERT_NE(first_name, drawn.end()) << c.what;
+        EXPECT_EQ(first_name->text, c.shown) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace spine_test

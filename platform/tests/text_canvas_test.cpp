@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 namespace {
 
 TEST(TextCanvas, PointSizesAtNinetySixDotsPerInch) {
@@ -83,6 +86,57 @@ TEST_F(TextOutTest, CyrillicTextAndNothingAreDrawnWithoutError) {
     EXPECT_LE(Inked().w, 0) << "an empty text draws nothing";
     canvas.TextOut(0, 0, "Никто");
     EXPECT_GT(Inked().w, 20);
+}
+
+// Texts that hold bytes with nothing to draw: drawing them never fails, and
+// they draw exactly what their other bytes draw.
+TEST_F(TextOutTest, BytesWithNothingToDrawDrawNothingAndNeverFail) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string drawn_like;
+    };
+    const Case cases[] = {
+        {"NUL alone", std::string(1, '\0'), ""},
+        {"NUL first", std::string("\0Никто", 11), "Никто"},
+        {"NUL inside", std::string("Ни\0кто", 11), "Никто"},
+        {"NULs only", std::string(40, '\0'), ""},
+        {"soft hyphen alone", "\u00AD", ""},
+        {"soft hyphens only", "\u00AD\u00AD\u00AD", ""},
+    };
+    for (const Case& c : cases) {
+        platform::SurfacePtr expected(SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGB888));
+        SDL_FillRect(expected.get(), nullptr, kBackground);
+        platform::TCanvas reference;
+        reference.SetTarget(expected.get());
+        reference.Font = canvas.Font;
+        reference.TextOut(10, 20, c.drawn_like);
+        SDL_FillRect(target.get(), nullptr, kBackground);
+
+        EXPECT_NO_THROW(canvas.TextOut(10, 20, c.text)) << c.what;
+        EXPECT_EQ(std::memcmp(target->pixels, expected->pixels, static_cast<std::size_t>(target->pitch) * target->h), 0)
+            << c.what;
+        EXPECT_EQ(canvas.TextExtent(c.text).x, reference.TextExtent(c.drawn_like).x) << c.what;
+    }
+}
+
+// However long a text, only the part that reaches into the surface is
+// rendered: up to the right edge, with at most a glyph or two across it.
+TEST_F(TextOutTest, OnlyThePartOfALongTextThatReachesTheRightEdgeIsRendered) {
+    const std::string long_text(256 * 1024, 'W');
+    const int glyph = platform::PointsToPixels(canvas.Font.Size);
+    const int left_ends[] = {20, 150, -300};
+    for (const int x : left_ends) {
+        SDL_FillRect(target.get(), nullptr, kBackground);
+        platform::TCanvas fresh;
+        fresh.SetTarget(target.get());
+        fresh.Font = canvas.Font;
+        fresh.TextOut(x, 30, long_text);
+        EXPECT_GE(Inked().x + Inked().w, target->w - glyph) << x << ": the text reaches the right edge";
+        EXPECT_LE(fresh.WidestCachedText(), target->w - x + 2 * glyph) << x;
+    }
+    canvas.TextOut(target->w, 30, long_text);
+    EXPECT_EQ(canvas.CachedTexts(), 0u) << "a text that starts past the right edge renders nothing";
 }
 
 }  // namespace

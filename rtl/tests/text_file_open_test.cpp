@@ -66,12 +66,7 @@ protected:
     }
 
     // Nothing but the records file may be left in the folder (no temporary file).
-    static std::vector<std::string> FolderEntries() {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator("data/all_zel"))
-            names.push_back(entry.path().filename().string());
-        return names;
-    }
+    static std::vector<std::string> FolderEntries() { return rtl::testing::EntriesOf("data/all_zel"); }
 
     rtl::testing::WorkingFolder folder_;
 };

@@ -10,6 +10,9 @@
 
 namespace {
 
+// A name far longer than anything else in its file.
+const std::string kLongName(100000, 'x');
+
 // A file's bytes, then a script of operations on it: 'I' read integer,
 // 'T' read text, 'N' next line. `results` holds what each I and T gives.
 struct ReadCase {
@@ -77,6 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"TextAtEndWithoutLineEnd", "x\r\nlast", "NT", {"last"}},
         ReadCase{"Byte26EndsIntegerRead", "5\r\n\x1A" "7\r\n", "INI", {"5", "0"}},
         ReadCase{"Byte26EndsNextLine", "a\x1A\r\n7\r\n", "NI", {"0"}},
-        ReadCase{"Byte26EndsToken", "7\x1A" "8\r\n", "II", {"7", "0"}}));
+        ReadCase{"Byte26EndsToken", "7\x1A" "8\r\n", "II", {"7", "0"}},
+        ReadCase{"NulBytesKept", std::string("\0Vasya\0\r\n5\r\n", 11), "TNI", {std::string("\0Vasya\0", 7), "5"}},
+        ReadCase{"LongLineKeepsEveryByte", kLongName + "\r\n5\r\nnext\r\n", "TNINT", {kLongName, "5", "next"}},
+        ReadCase{"LongLineAfterShortOnes", "a\r\n" + kLongName + "\r\n7\r\n", "TNTNI", {"a", kLongName, "7"}},
+        ReadCase{"LongLineLeavesItsLineEndUnread", kLongName + "\r\nb\r\n", "TTNT", {kLongName, "", "b"}},
+        ReadCase{"LongLastLineWithoutLineEnd", "5\r\n" + kLongName, "INTT", {"5", kLongName, ""}}));
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <initializer_list>
@@ -327,9 +330,62 @@ TEST_P(SetupFormFailureTest, ReadOnlyFileIsAccessDenied) {
     EXPECT_EQ(ReadBytes(GetParam().file), kOldContent);
 }
 
+// A FIFO in place of the file would hold an open that waits for a reader
+// for ever; should the open wait, the alarm ends the test program.
+TEST_P(SetupFormFailureTest, FifoIsAccessDeniedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(GetParam().file, 0666), 0);
+    ::alarm(10);
+    PressAndExpectError("File access denied.");
+    ::alarm(0);
+    EXPECT_FALSE(fs::is_regular_file(GetParam().file));
+}
+
 INSTANTIATE_TEST_SUITE_P(WritingButtons, SetupFormFailureTest,
                          ::testing::Values(FailureCase{"Button1", kOptionsPath},
                                            FailureCase{"Button2", kRecordsPath}),
+                         [](const auto& info) { return std::string(info.param.button); });
+
+// Both buttons write through a link to the file, leaving the link, and clear
+// the temporary file that a writer killed between naming it and the rename
+// left behind.
+struct WrittenFileCase {
+    const char* button;
+    const char* file;
+    std::string content;
+};
+
+void PrintTo(const WrittenFileCase& c, std::ostream* os) { *os << c.button; }
+
+class SetupFormWriteTest : public SetupFormTest, public ::testing::WithParamInterface<WrittenFileCase> {
+protected:
+    void PressTheButton() { Press(*form_.findChild<QPushButton*>(GetParam().button)); }
+    static std::vector<std::string> DataFolder() { return rtl::testing::EntriesOf("data/all_zel"); }
+};
+
+TEST_P(SetupFormWriteTest, WritesThroughALinkAndKeepsIt) {
+    const fs::path kept = fs::path("saved") / fs::path(GetParam().file).filename();
+    fs::create_directories("saved");
+    WriteBytes(kept, kOldContent);
+    fs::create_symlink(fs::path("../..") / kept, GetParam().file);
+    PressTheButton();
+    EXPECT_TRUE(fs::is_symlink(GetParam().file));
+    EXPECT_EQ(ReadBytes(kept), GetParam().content);
+    EXPECT_EQ(std::distance(fs::directory_iterator("saved"), fs::directory_iterator()), 1);
+}
+
+TEST_P(SetupFormWriteTest, ClearsTheTemporaryFileAKilledWriterLeft) {
+    WriteBytes(GetParam().file, kOldContent);
+    const fs::path file(GetParam().file);
+    WriteBytes(file.parent_path() / ("." + file.filename().string() + ".tmp"), "lost\r\n");
+    PressTheButton();
+    EXPECT_EQ(ReadBytes(GetParam().file), GetParam().content);
+    EXPECT_EQ(DataFolder(), std::vector<std::string>{file.filename().string()});
+}
+
+INSTANTIATE_TEST_SUITE_P(WritingButtons, SetupFormWriteTest,
+                         ::testing::Values(WrittenFileCase{"Button1", kOptionsPath, kDefaultOptions},
+                                           WrittenFileCase{"Button2", kRecordsPath,
+                                                           rtl::testing::ResetRecordsBytes()}),
                          [](const auto& info) { return std::string(info.param.button); });
 
 }  // namespace
