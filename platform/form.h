@@ -73,6 +73,9 @@ public:
     // Paints the form and its controls at once, even while a handler holds
     // the event loop.
     void Repaint();
+    // The same for one part of the client area only: what lies outside it
+    // stays as last painted (a gauge that moves repaints its own bar).
+    void RepaintArea(const SDL_Rect& area);
     // Set by a display that draws the whole window itself.
     void SetPaintedByDisplay(bool painted) { painted_by_display_ = painted; }
     // The mouse pointer is hidden while it is over this form's window.
@@ -102,6 +105,7 @@ private:
     TControl* ControlAt(int x, int y) const;
     void ShowCursorOf(const TControl* control);
     void PlaceOnScreenCentre();
+    void Paint(const SDL_Rect* area);
 
     TApplication& application_;
     WindowPtr window_;
