@@ -107,6 +107,7 @@ void TForm::Repaint() { Paint(nullptr); }
 void TForm::RepaintArea(const SDL_Rect& area) { Paint(&area); }
 
 void TForm::Paint(const SDL_Rect* area) {
+    if (painted_by_display_ && display_repaint_) display_repaint_();
     if (!visible_ || painted_by_display_) return;
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
     if (!surface) return;
