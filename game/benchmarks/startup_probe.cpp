@@ -246,7 +246,14 @@ int main(int argc, char** argv) {
     if (loading_gone < 0) loading_gone = menu;
     const long hwm_at_menu = StatusKilobytes(pid, "VmHWM");
 
-    if (play_s > 0) Play(display, main_window, play_s);
+    double play_cpu_percent = 0;
+    if (play_s > 0) {
+        const long long ticks_before = CpuTicks(pid);
+        const auto play_start = Clock::now();
+        Play(display, main_window, play_s);
+        play_cpu_percent = 100.0 * static_cast<double>(CpuTicks(pid) - ticks_before) * 1000.0 /
+                           sysconf(_SC_CLK_TCK) / MillisecondsSince(play_start);
+    }
     // Let the menu slide in (80 frames) before the idle seconds are counted.
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const long long ticks_before = CpuTicks(pid);
@@ -263,7 +270,8 @@ int main(int argc, char** argv) {
     waitpid(pid, &status, 0);
     XCloseDisplay(display);
     std::printf("menu_ms=%.1f loading_shown_ms=%.1f loading_gone_ms=%.1f black_ms=%.1f idle_cpu_percent=%.2f "
-                "hwm_at_menu_kb=%ld hwm_kb=%ld\n",
-                menu, loading_shown, loading_gone, menu - loading_gone, cpu_percent, hwm_at_menu, hwm);
+                "play_cpu_percent=%.2f hwm_at_menu_kb=%ld hwm_kb=%ld\n",
+                menu, loading_shown, loading_gone, menu - loading_gone, cpu_percent, play_cpu_percent, hwm_at_menu,
+                hwm);
     return 0;
 }
