@@ -269,9 +269,9 @@ int main(int argc, char** argv) {
     int status = 0;
     waitpid(pid, &status, 0);
     XCloseDisplay(display);
-    std::printf("menu_ms=%.1f loading_shown_ms=%.1f loading_gone_ms=%.1f black_ms=%.1f idle_cpu_percent=%.2f "
-                "play_cpu_percent=%.2f hwm_at_menu_kb=%ld hwm_kb=%ld\n",
-                menu, loading_shown, loading_gone, menu - loading_gone, cpu_percent, play_cpu_percent, hwm_at_menu,
-                hwm);
+    std::printf("menu_ms=%.1f loading_shown_ms=%.1f loading_gone_ms=%.1f loading_up_ms=%.1f black_ms=%.1f "
+                "idle_cpu_percent=%.2f play_cpu_percent=%.2f hwm_at_menu_kb=%ld hwm_kb=%ld\n",
+                menu, loading_shown, loading_gone, loading_gone - loading_shown, menu - loading_gone, cpu_percent,
+                play_cpu_percent, hwm_at_menu, hwm);
     return 0;
 }
