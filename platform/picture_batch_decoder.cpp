@@ -2,6 +2,8 @@
 
 #include "platform/picture_file.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -29,6 +31,11 @@ PictureBatchDecoder::~PictureBatchDecoder() {
 }
 
 void PictureBatchDecoder::Work() {
+    // SDL keeps an error text per thread; a thread it did not start frees it
+    // only when told.
+    struct ReleaseSdlThreadData {
+        ~ReleaseSdlThreadData() { SDL_TLSCleanup(); }
+    } release;
     for (;;) {
         if (stopping_) return;
         const std::size_t index = next_++;

@@ -2,6 +2,8 @@
 
 #include "platform/picture_errors.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -57,7 +59,13 @@ void TPictureCollection::BuildDisplaySurfaces(std::uint32_t display_format) {
     const std::size_t helpers =
         std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), items_.size(), 8}) - 1;
     std::vector<std::thread> threads;
-    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    for (std::size_t i = 0; i < helpers; ++i)
+        threads.emplace_back([&work] {
+            work();
+            // SDL keeps an error text per thread; a thread it did not start
+            // frees it only when told.
+            SDL_TLSCleanup();
+        });
     work();
     for (std::thread& thread : threads) thread.join();
     if (error) std::rethrow_exception(error);
