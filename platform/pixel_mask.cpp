@@ -28,6 +28,15 @@ TPixelMask::TPixelMask(const SDL_Surface& picture, std::uint32_t key_rgb, int so
     }
 }
 
+std::uint64_t TPixelMask::Bits(int x, int y, int count) const {
+    const std::uint64_t* row = bits_.data() + static_cast<std::size_t>(y) * words_per_row_;
+    const std::size_t word = static_cast<std::size_t>(x) / 64;
+    const int offset = x % 64;
+    std::uint64_t bits = row[word] >> offset;
+    if (offset != 0 && word + 1 < words_per_row_) bits |= row[word + 1] << (64 - offset);
+    return count == 64 ? bits : bits & ((std::uint64_t{1} << count) - 1);
+}
+
 bool MasksOverlap(const TPixelMask& a, SDL_Point a_at, const TPixelMask& b, SDL_Point b_at) {
     const int left = std::max(a_at.x, b_at.x);
     const int top = std::max(a_at.y, b_at.y);
@@ -35,9 +44,12 @@ bool MasksOverlap(const TPixelMask& a, SDL_Point a_at, const TPixelMask& b, SDL_
     const int bottom = std::min(a_at.y + a.Height(), b_at.y + b.Height());
     if (left >= right || top >= bottom) return false;
     if (a.BitsPerPixel() != b.BitsPerPixel()) return true;
+    // Sixty-four pixels of a row at a time.
     for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x)
-            if (a.Solid(x - a_at.x, y - a_at.y) && b.Solid(x - b_at.x, y - b_at.y)) return true;
+        for (int x = left; x < right; x += 64) {
+            const int count = std::min(64, right - x);
+            if (a.Bits(x - a_at.x, y - a_at.y, count) & b.Bits(x - b_at.x, y - b_at.y, count)) return true;
+        }
     return false;
 }
 

@@ -24,6 +24,9 @@ public:
     bool Solid(int x, int y) const {
         return (bits_[static_cast<std::size_t>(y) * words_per_row_ + static_cast<std::size_t>(x) / 64] >> (x % 64)) & 1u;
     }
+    // The bits of `count` pixels (1 to 64) of row y from x on, pixel x in the
+    // lowest bit.
+    std::uint64_t Bits(int x, int y, int count) const;
 
 private:
     int width_ = 0;
