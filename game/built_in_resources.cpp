@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "assets/game_resources.h"
-#include "platform/bmp_decoder.h"
-#include "platform/jpeg_decoder.h"
+#include "platform/picture_file.h"
 
 namespace zel {
 
@@ -17,7 +16,7 @@ std::span<const unsigned char> BuiltIn(std::string_view name) { return GameResou
 void SetBuiltInPicture(platform::TPictureCollection& items, std::string_view name, bool jpeg) {
     const std::span<const unsigned char> data = BuiltIn(name);
     if (data.empty()) return;
-    items.Find(name)->SetPicture(jpeg ? platform::DecodeJpeg(data) : platform::DecodeBmp(data));
+    items.Find(name)->SetPicture(platform::DecodePicture(data, jpeg));
 }
 
 }  // namespace

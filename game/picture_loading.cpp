@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "platform/picture_batch_decoder.h"
+#include "platform/picture_errors.h"
+
 namespace zel {
 namespace {
 
@@ -46,6 +49,16 @@ void AddGroup(std::vector<PictureLoadStep>& steps, const NumberedGroup& group) {
         steps.push_back({group.item + Digit(n), group.file + Digit(n) + group.suffix, group.progress});
 }
 
+// The key colour the item's collision mask is made for. A name the list does
+// not hold gets a mask for black here and raises its error at its turn.
+platform::TColor KeyColourOf(const platform::TDXImageList& images, const std::string& item) {
+    try {
+        return images.Items.Find(item)->TransparentColor();
+    } catch (const platform::EPictureCollectionError&) {
+        return platform::clBlack;
+    }
+}
+
 }  // namespace
 
 std::vector<PictureLoadStep> PictureLoadList() {
@@ -74,11 +87,19 @@ std::vector<PictureLoadStep> PictureLoadList() {
 
 void LoadPictures(platform::TDXImageList& images, platform::TGauge& gauge,
                   const std::function<void()>& open_music) {
-    for (const PictureLoadStep& step : PictureLoadList()) {
+    const std::vector<PictureLoadStep> steps = PictureLoadList();
+    std::vector<platform::PictureBatchDecoder::File> files;
+    for (const PictureLoadStep& step : steps)
+        if (!step.music) files.push_back({step.file, KeyColourOf(images, step.item)});
+    // The files are decoded ahead on the machine's cores; each picture is
+    // still taken, and its error met, at its own turn in the list.
+    platform::PictureBatchDecoder decoder(std::move(files));
+    std::size_t next_file = 0;
+    for (const PictureLoadStep& step : steps) {
         if (step.music)
             open_music();
         else
-            images.Items.Find(step.item)->LoadFromFile(step.file);
+            images.Items.Find(step.item)->SetPicture(decoder.Take(next_file++));
         if (step.progress != 0) gauge.SetProgress(gauge.Progress() + step.progress);
     }
 }

@@ -37,6 +37,10 @@ void Erase(std::vector<T*>& list, T* item) {
 }  // namespace
 
 TApplication::TApplication(Clock& clock) : clock_(clock), title_(rtl::ApplicationTitle(ExecutablePath())) {
+    // Forms that paint themselves (the loading screen, the dialog) draw into
+    // the window's own framebuffer, shared memory on X11, rather than through
+    // an OpenGL renderer that SDL would start for each of them.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(kSubsystems) != 0)
         throw ENoDisplay(std::string("Cannot start the display: ") + SDL_GetError());
     if (const auto refusal = HeadlessRefusal(SDL_GetCurrentVideoDriver()); !refusal.empty()) {
@@ -152,6 +156,9 @@ void TApplication::HandleWindowEvent(const SDL_WindowEvent& event) {
         window_focus_[event.windowID] = false;
         break;
     case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
         if (form) form->Repaint();
         break;
     case SDL_WINDOWEVENT_ENTER:

@@ -2,20 +2,24 @@
 
 #include "platform/display_errors.h"
 #include "platform/form.h"
+#include "platform/graphics_device.h"
+#include "platform/window_manager.h"
 
+#include <cstring>
 #include <stdexcept>
 
 namespace platform {
 
 TDXDraw::TDXDraw(TForm& owner, Clock& clock) : TControl(owner), pacer_(clock) {
     AlignToClient();
-    owner.SetPaintedByDisplay(true);
+    owner.SetPaintedByDisplay(true, [this] { RepaintNeeded(); });
 }
 
 TDXDraw::~TDXDraw() {
     // Releases the surfaces without running the game's handler: the form it
     // would reach is being destroyed.
     OnFinalize = nullptr;
+    Owner().SetPaintedByDisplay(true);
     Finalize();
 }
 
@@ -42,8 +46,12 @@ void TDXDraw::EnterFullScreen() {
         SDL_SetWindowPosition(window, bounds.x, bounds.y);
         SDL_SetWindowSize(window, bounds.w, bounds.h);
     }
-    if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-        throw EDXDrawError(kSurfaceWidth, kSurfaceHeight, bit_count_);
+    // Without a window manager the window covering the screen is the full
+    // screen already, and nobody would answer the request.
+    if (WindowManagerRunning(window)) {
+        if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            throw EDXDrawError(kSurfaceWidth, kSurfaceHeight, bit_count_);
+    }
     // Let the renderer see the window's new size before it scales to it.
     SDL_PumpEvents();
     full_screen_ = true;
@@ -52,7 +60,11 @@ void TDXDraw::EnterFullScreen() {
 
 void TDXDraw::CreateRenderer() {
     SDL_Window* window = Owner().Window();
-    renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    // The picture is drawn in memory; a graphics device only shows it (and
+    // scales it in full screen). Without one, SDL's software renderer does
+    // that at a fraction of the cost of software OpenGL.
+    if (HasGraphicsDevice())
+        renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
     // A renderer may have had SDL recreate the window, which then stands
@@ -61,12 +73,18 @@ void TDXDraw::CreateRenderer() {
 }
 
 void TDXDraw::CreateSurfaces() {
-    texture_.reset(SDL_CreateTexture(renderer_.get(), SurfaceFormat(), SDL_TEXTUREACCESS_STREAMING,
+    // The texture is in the desktop's format whatever the back surface's, so
+    // a 16-bit picture is scaled by the fast path of any renderer.
+    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                      kSurfaceWidth, kSurfaceHeight));
     surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kSurfaceWidth, kSurfaceHeight,
                                                   SDL_BITSPERPIXEL(SurfaceFormat()), SurfaceFormat()));
-    if (!texture_ || !surface_) throw std::runtime_error(std::string("Cannot create the display: ") + SDL_GetError());
+    shown_.reset(SDL_CreateRGBSurfaceWithFormat(0, kSurfaceWidth, kSurfaceHeight, SDL_BITSPERPIXEL(SurfaceFormat()),
+                                                SurfaceFormat()));
+    if (!texture_ || !surface_ || !shown_)
+        throw std::runtime_error(std::string("Cannot create the display: ") + SDL_GetError());
     SDL_FillRect(surface_.get(), nullptr, 0);
+    must_present_ = true;
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(Owner().Window());
     pacer_.SetRefreshRate(SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 ? mode.refresh_rate : 0);
@@ -102,8 +120,10 @@ void TDXDraw::Finalize() {
     texture_.reset();
     renderer_.reset();
     surface_.reset();
+    shown_.reset();
     if (full_screen_) {
         SDL_SetWindowFullscreen(Owner().Window(), 0);
+        SDL_SetWindowSize(Owner().Window(), Owner().ClientWidth(), Owner().ClientHeight());
         full_screen_ = false;
     }
     if (was_initialized) Fire(OnFinalize, this);
@@ -118,7 +138,35 @@ TCanvas& TDXDraw::Canvas() { return canvas_; }
 void TDXDraw::Flip() {
     if (!CanDraw()) return;
     canvas_.Release();
-    SDL_UpdateTexture(texture_.get(), nullptr, surface_->pixels, surface_->pitch);
+    if (!must_present_ && ShowsBackSurfaceAlready()) {
+        ++skipped_presents_;
+    } else {
+        Present();
+        ++presents_;
+    }
+    pacer_.FramePresented();
+}
+
+bool TDXDraw::ShowsBackSurfaceAlready() const {
+    const std::size_t bytes = static_cast<std::size_t>(surface_->pitch) * static_cast<std::size_t>(surface_->h);
+    return std::memcmp(surface_->pixels, shown_->pixels, bytes) == 0;
+}
+
+void TDXDraw::Present() {
+    const std::size_t bytes = static_cast<std::size_t>(surface_->pitch) * static_cast<std::size_t>(surface_->h);
+    std::memcpy(shown_->pixels, surface_->pixels, bytes);
+    must_present_ = false;
+    if (surface_->format->format == SDL_PIXELFORMAT_RGB888) {
+        SDL_UpdateTexture(texture_.get(), nullptr, surface_->pixels, surface_->pitch);
+    } else {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) == 0) {
+            SDL_ConvertPixels(kSurfaceWidth, kSurfaceHeight, surface_->format->format, surface_->pixels,
+                              surface_->pitch, SDL_PIXELFORMAT_RGB888, pixels, pitch);
+            SDL_UnlockTexture(texture_.get());
+        }
+    }
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
     if (full_screen_) {
@@ -129,7 +177,6 @@ void TDXDraw::Flip() {
         SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &where);
     }
     SDL_RenderPresent(renderer_.get());
-    pacer_.FramePresented();
 }
 
 void TDXDraw::SetCursorHidden(bool hidden) { Owner().SetCursorHidden(hidden); }

@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <vector>
@@ -27,6 +28,10 @@ enum TDXDrawOption { doFullScreen, doFlip, doSelectDriver };
 // in its own mode (a desktop is never switched to another video mode) and
 // the picture is scaled to fit with its aspect kept and black bars; at
 // BitCount 16 the back surface is RGB565, so the picture has 16-bit colour.
+//
+// A frame whose picture is the one shown already is not presented again,
+// unless the window needs it (exposed, resized, a new initialisation): a
+// still menu costs next to nothing, and every frame still takes its period.
 class TDXDraw : public TControl {
 public:
     static constexpr int kSurfaceWidth = 800;
@@ -54,9 +59,16 @@ public:
     void Fill(TColor color);
     // The text canvas over the back surface.
     TCanvas& Canvas();
-    // Shows the back surface: presents with vsync and, where vsync is not
-    // honoured, waits out the rest of the display's refresh period.
+    // Shows the back surface: presents it with vsync where it differs from
+    // the picture last shown or the window needs it; then, where no present
+    // waited for the display, waits out the rest of its refresh period.
     void Flip();
+    // The window needs its picture again (exposed, resized): the next Flip
+    // presents whatever it holds.
+    void RepaintNeeded() { must_present_ = true; }
+    // How many Flips presented their picture, and how many found it shown.
+    std::uint64_t Presents() const { return presents_; }
+    std::uint64_t SkippedPresents() const { return skipped_presents_; }
 
     // Builders of display surfaces (the image list's), run at each
     // initialisation with the display's pixel format, before OnInitialize.
@@ -74,6 +86,8 @@ public:
 
 private:
     void CreateRenderer();
+    bool ShowsBackSurfaceAlready() const;
+    void Present();
     void EnterFullScreen();
     void CreateSurfaces();
     Uint32 SurfaceFormat() const;
@@ -86,6 +100,10 @@ private:
     RendererPtr renderer_;
     TexturePtr texture_;
     SurfacePtr surface_;
+    SurfacePtr shown_;  // the picture last presented
+    bool must_present_ = true;
+    std::uint64_t presents_ = 0;
+    std::uint64_t skipped_presents_ = 0;
     TCanvas canvas_;
     std::vector<SurfaceBuilder> builders_;
 };

@@ -117,14 +117,26 @@ int TForm::ShowModal() {
     return modal_result_;
 }
 
-void TForm::Repaint() {
+void TForm::Repaint() { Paint(nullptr); }
+
+void TForm::RepaintArea(const SDL_Rect& area) { Paint(&area); }
+
+void TForm::Paint(const SDL_Rect* area) {
+    if (painted_by_display_ && display_repaint_) display_repaint_();
     if (!visible_ || painted_by_display_) return;
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
     if (!surface) return;
-    SDL_FillRect(surface, nullptr, MapColor(*surface, Color));
+    // Every control paints, clipped to the area, so one that overlaps it
+    // from outside shows there as in a whole repaint.
+    SDL_SetClipRect(surface, area);
+    SDL_FillRect(surface, area, MapColor(*surface, Color));
     for (TControl* control : controls_)
         if (control->Visible) control->Paint(*surface);
-    SDL_UpdateWindowSurface(window_.get());
+    SDL_SetClipRect(surface, nullptr);
+    if (area)
+        SDL_UpdateWindowSurfaceRects(window_.get(), area, 1);
+    else
+        SDL_UpdateWindowSurface(window_.get());
 }
 
 void TForm::KeyDown(std::uint16_t& key, TShiftState shift) {

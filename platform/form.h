@@ -73,8 +73,15 @@ public:
     // Paints the form and its controls at once, even while a handler holds
     // the event loop.
     void Repaint();
-    // Set by a display that draws the whole window itself.
-    void SetPaintedByDisplay(bool painted) { painted_by_display_ = painted; }
+    // The same for one part of the client area only: what lies outside it
+    // stays as last painted (a gauge that moves repaints its own bar).
+    void RepaintArea(const SDL_Rect& area);
+    // Set by a display that draws the whole window itself; a repaint then
+    // only tells it through `repaint` that the window needs its picture.
+    void SetPaintedByDisplay(bool painted, std::function<void()> repaint = {}) {
+        painted_by_display_ = painted;
+        display_repaint_ = std::move(repaint);
+    }
     // The mouse pointer is hidden while it is over this form's window.
     bool CursorHidden() const { return cursor_hidden_; }
     void SetCursorHidden(bool hidden);
@@ -105,6 +112,7 @@ private:
     TControl* ControlAt(int x, int y) const;
     void ShowCursorOf(const TControl* control);
     void PlaceOnScreenCentre();
+    void Paint(const SDL_Rect* area);
 
     TApplication& application_;
     WindowPtr window_;
@@ -117,6 +125,7 @@ private:
     bool modal_ = false;
     int modal_result_ = mrNone;
     bool painted_by_display_ = false;
+    std::function<void()> display_repaint_;
     bool cursor_hidden_ = false;
     CursorPtr hand_cursor_;
     std::vector<TControl*> controls_;

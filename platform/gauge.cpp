@@ -11,7 +11,7 @@ void TGauge::SetProgress(int progress) {
     if (progress == progress_) return;
     const int before = FilledWidth();
     progress_ = progress;
-    if (FilledWidth() != before) Owner().Repaint();
+    if (FilledWidth() != before) Owner().RepaintArea(SDL_Rect{Left, Top, Width, Height});
 }
 
 int TGauge::FilledWidth() const {

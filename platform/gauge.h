@@ -7,8 +7,8 @@ namespace platform {
 
 // A horizontal progress bar: the whole bar in BackColor, its left part, in
 // proportion to Progress, in ForeColor. A Progress outside MinValue..MaxValue
-// is clamped, and the owner form repaints at once whenever the filled part
-// changes, so the bar moves while a long handler holds the event loop.
+// is clamped, and the bar is repainted on its form at once whenever the
+// filled part changes, so it moves while a long handler holds the event loop.
 class TGauge : public TControl {
 public:
     using TControl::TControl;

@@ -11,6 +11,7 @@ target_sources(platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frame_pacer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frame_rate_meter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gauge.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/graphics_device.cpp
   ${CMAKE_CURRENT_LIST_DIR}/headless_guard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/label.cpp
@@ -20,5 +21,8 @@ target_sources(platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/text_canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/timer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/utf8.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/visible_text.cpp)
-target_link_libraries(platform PUBLIC SDL2_ttf::SDL2_ttf PkgConfig::FONTCONFIG)
+  ${CMAKE_CURRENT_LIST_DIR}/visible_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_manager.cpp)
+# Xlib only to ask whether a window manager runs (see window_manager.h).
+find_package(X11 REQUIRED)
+target_link_libraries(platform PUBLIC SDL2_ttf::SDL2_ttf PkgConfig::FONTCONFIG PRIVATE X11::X11)

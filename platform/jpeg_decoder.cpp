@@ -1,5 +1,6 @@
 #include "platform/jpeg_decoder.h"
 
+#include "platform/decoded_picture.h"
 #include "platform/picture_errors.h"
 
 #include <csetjmp>
@@ -62,11 +63,12 @@ bool RunLibjpeg(JpegJob* job, const unsigned char* data, unsigned long size) {
     jpeg_create_decompress(&job->cinfo);
     jpeg_mem_src(&job->cinfo, const_cast<unsigned char*>(data), size);
     jpeg_read_header(&job->cinfo, TRUE);
-    job->cinfo.out_color_space = JCS_RGB;
+    // Blue, green, red and a filler byte: the drawn form's byte order.
+    job->cinfo.out_color_space = JCS_EXT_BGRX;
     jpeg_start_decompress(&job->cinfo);
     job->surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(job->cinfo.output_width),
-                                                  static_cast<int>(job->cinfo.output_height), 24,
-                                                  SDL_PIXELFORMAT_RGB24);
+                                                  static_cast<int>(job->cinfo.output_height), 32,
+                                                  kDrawnPictureFormat);
     if (job->surface == nullptr) {
         std::snprintf(job->message, sizeof job->message, "%s", SDL_GetError());
         jpeg_destroy_decompress(&job->cinfo);

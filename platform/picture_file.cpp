@@ -54,13 +54,20 @@ std::string LowerExtension(std::string_view literal) {
 
 }  // namespace
 
-SurfacePtr LoadPicture(std::string_view literal) {
+DecodedPicture DecodePicture(std::span<const unsigned char> data, bool jpeg) {
+    if (jpeg) return {DecodeJpeg(data), 24};
+    return InDrawnForm(DecodeBmp(data));
+}
+
+DecodedPicture DecodePictureFile(std::string_view literal) {
     const std::string extension = LowerExtension(literal);
     const bool bitmap = extension == ".bmp";
     const bool jpeg = extension == ".jpg" || extension == ".jpeg";
     if (!bitmap && !jpeg) throw EInvalidGraphic("Unknown picture file extension (" + extension + ")");
     const std::vector<unsigned char> bytes = ReadWholeFile(literal);
-    return bitmap ? DecodeBmp(bytes) : DecodeJpeg(bytes);
+    return DecodePicture(bytes, jpeg);
 }
+
+SurfacePtr LoadPicture(std::string_view literal) { return DecodePictureFile(literal).surface; }
 
 }  // namespace platform

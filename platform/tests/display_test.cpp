@@ -11,6 +11,7 @@
 
 namespace {
 
+using platform::MapColor;
 using platform::TDXDraw;
 using platform::TObject;
 using platform_test::ApplicationTest;
@@ -114,6 +115,52 @@ TEST_F(DisplayTest, FlipWaitsOutTheFrameWhereThePresentDoesNotWait) {
     draw.Flip();  // the dummy driver's present returns at once
     draw.Flip();
     EXPECT_GE(clock.SleptMicroseconds(), 2 * draw.Pacer().PeriodMicroseconds() - 2000);
+}
+
+// A still picture is presented once; a change, and anything after which the
+// window needs its picture again, is presented at the next Flip.
+TEST_F(DisplayTest, AFrameThatShowsThePictureShownAlreadyIsNotPresentedAgain) {
+    draw.Initialize();
+    const auto presents = [&] { return draw.Presents(); };
+    const SDL_Rect dot{400, 300, 1, 1};
+    draw.Flip();
+    EXPECT_EQ(presents(), 1u) << "the first frame after an initialisation";
+    draw.Flip();
+    draw.Flip();
+    EXPECT_EQ(presents(), 1u);
+    EXPECT_EQ(draw.SkippedPresents(), 2u);
+    SDL_FillRect(draw.Surface(), &dot, MapColor(*draw.Surface(), platform::clWhite));
+    draw.Flip();
+    EXPECT_EQ(presents(), 2u) << "one pixel changed";
+    draw.Flip();
+    EXPECT_EQ(presents(), 2u);
+
+    PushWindowEvent(form.WindowId(), SDL_WINDOWEVENT_EXPOSED);
+    app->ProcessMessages();
+    draw.Flip();
+    EXPECT_EQ(presents(), 3u) << "exposed";
+    PushWindowEvent(form.WindowId(), SDL_WINDOWEVENT_SIZE_CHANGED);
+    app->ProcessMessages();
+    draw.Flip();
+    EXPECT_EQ(presents(), 4u) << "resized";
+    draw.Options.insert(platform::doFullScreen);
+    draw.Initialize();
+    SDL_FillRect(draw.Surface(), &dot, MapColor(*draw.Surface(), platform::clWhite));
+    draw.Flip();
+    EXPECT_EQ(presents(), 5u) << "another mode, the same picture";
+    draw.Flip();
+    EXPECT_EQ(presents(), 5u);
+}
+
+// Skipping the present must not let the frames run faster than the display
+// shows them: a skipped frame still waits out its refresh period.
+TEST_F(DisplayTest, FramesThatAreNotPresentedStillKeepTheDisplaysPace) {
+    draw.Initialize();
+    draw.Flip();
+    const std::uint64_t slept = clock.SleptMicroseconds();
+    for (int i = 0; i < 60; ++i) draw.Flip();
+    EXPECT_EQ(draw.SkippedPresents(), 60u);
+    EXPECT_GE(clock.SleptMicroseconds() - slept, 60 * draw.Pacer().PeriodMicroseconds());
 }
 
 TEST_F(DisplayTest, WindowPlacedPartlyOffScreenKeepsItsPositionAndSize) {

@@ -67,6 +67,24 @@ TEST_F(LoadingFormTest, PictureAndGaugeAppearAtOnceWithoutTheEventLoop) {
     EXPECT_EQ(ShownPixel(16 + 182, 456), 0x000000u);
 }
 
+// A gauge step repaints its bar only: the rest of the window, painted once
+// with the form, is not painted again at every step of the loading.
+TEST_F(LoadingFormTest, AGaugeStepRepaintsOnlyTheBar) {
+    platform::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 637, 477, 32, SDL_PIXELFORMAT_RGB888));
+    SDL_FillRect(picture.get(), nullptr, 0x00FF00);
+    image.SetPicture(std::move(picture));
+    form.Show();
+    SDL_Surface* shown = SDL_GetWindowSurface(form.Window());
+    const SDL_Rect marks[] = {{0, 0, 1, 1}, {15, 456, 1, 1}, {20, 447, 1, 1}, {20, 465, 1, 1}};
+    for (const SDL_Rect& mark : marks) SDL_FillRect(shown, &mark, SDL_MapRGB(shown->format, 0, 0, 255));
+    gauge.SetProgress(30);
+    EXPECT_EQ(ShownPixel(20, 456), 0xFF0000u);
+    EXPECT_EQ(ShownPixel(300, 460), 0x000000u);
+    for (const SDL_Rect& mark : marks) EXPECT_EQ(ShownPixel(mark.x, mark.y), 0x0000FFu) << mark.x << ", " << mark.y;
+    form.Repaint();  // a whole repaint still paints everything
+    EXPECT_EQ(ShownPixel(0, 0), 0x00FF00u);
+}
+
 TEST_F(LoadingFormTest, ClicksAndMouseMovesReachTheTopmostControlUnderThePointer) {
     int image_moves = 0, gauge_moves = 0, gauge_clicks = 0;
     image.OnMouseMove = [&](TObject*, platform::TShiftState, int, int) { ++image_moves; };

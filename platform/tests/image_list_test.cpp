@@ -86,4 +86,50 @@ TEST(ImageList, BuildsDisplaySurfacesInTheDisplayFormat) {
     }
 }
 
+// The picture is held once: a display in the drawn form draws the kept
+// picture itself, one of another format a copy made from it, and every
+// initialisation makes the display surfaces again from the kept picture, so
+// going from 16 bits back to 32 loses no colour and keeps the key.
+TEST(ImageList, EveryInitialisationRebuildsTheDisplaySurfacesFromTheKeptPicture) {
+    TDXImageList list;
+    auto& keyed = list.Items.Add("Read", true, 0x680A04);
+    auto picture = FilledSurface(3, 1, 0x040A68, SDL_PIXELFORMAT_BGR24);
+    platform::testing::PutPixel(*picture, 1, 0, 0x0B0D0F);  // not a 16-bit colour
+    platform::testing::PutPixel(*picture, 2, 0, 0xFFFEFD);
+    const platform::SurfacePtr original{SDL_DuplicateSurface(picture.get())};
+    keyed.SetPicture(std::move(picture));
+    const auto format_of = [](std::uint32_t format) {
+        return platform::SurfacePtr{SDL_CreateRGBSurfaceWithFormat(0, 1, 1, SDL_BITSPERPIXEL(format), format)};
+    };
+    const std::uint32_t sequence[] = {SDL_PIXELFORMAT_XRGB8888, SDL_PIXELFORMAT_RGB565, SDL_PIXELFORMAT_XRGB8888};
+    SDL_Surface* drawn_form_surface = nullptr;
+    for (const std::uint32_t display : sequence) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(display));
+        list.BuildDisplaySurfaces(*format_of(display)->format);
+        SDL_Surface* surface = keyed.DisplaySurface();
+        ASSERT_NE(surface, nullptr);
+        EXPECT_EQ(surface->format->format, display);
+        Uint32 key = 0;
+        ASSERT_EQ(SDL_GetColorKey(surface, &key), 0);
+        EXPECT_EQ(key, SDL_MapRGB(surface->format, 4, 10, 104));
+        if (display == SDL_PIXELFORMAT_RGB565) {
+            // The same 16-bit colours as SDL's own conversion.
+            platform::SurfacePtr expected{SDL_ConvertSurfaceFormat(original.get(), display, 0)};
+            for (int x = 0; x < 3; ++x) EXPECT_EQ(PixelAt(*surface, x, 0), PixelAt(*expected, x, 0)) << x;
+        }
+        // Drawn once, so the RLE encoding has been made, then read back.
+        platform::SurfacePtr target{SDL_CreateRGBSurfaceWithFormat(0, 3, 1, SDL_BITSPERPIXEL(display), display)};
+        SDL_FillRect(target.get(), nullptr, SDL_MapRGB(target->format, 255, 255, 255));
+        SDL_BlitSurface(surface, nullptr, target.get(), nullptr);
+        EXPECT_EQ(PixelAt(*target, 0, 0), 0xFFFFFFu);  // key colour left out
+        if (display == SDL_PIXELFORMAT_XRGB8888) {
+            EXPECT_EQ(PixelAt(*target, 1, 0), 0x0B0D0Fu);
+            if (drawn_form_surface) {
+                EXPECT_EQ(surface, drawn_form_surface) << "the kept picture is drawn itself";
+            }
+            drawn_form_surface = surface;
+        }
+    }
+}
+
 }  // namespace

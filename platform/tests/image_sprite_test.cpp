@@ -82,6 +82,26 @@ TEST(PixelCollision, ComparesThePicturesWhereTheyAreDrawnCentredInTheBounds) {
     EXPECT_EQ(a->CheckCollisions(), 0);
 }
 
+// The mask keeps a bit a pixel in 64-bit words: pixels on both sides of a
+// word's edge, and past the first word of a row, are told apart.
+TEST(PixelCollision, WidePicturesAreComparedPixelByPixelAcrossTheirWidth) {
+    TPictureCollectionItem wide{"wide", true, 0}, dot{"dot", true, 0};
+    wide.SetPicture(Dots(140, 2, {{63, 0}, {64, 1}, {139, 1}}));
+    dot.SetPicture(Dots(1, 1, {{0, 0}}));
+    struct Case {
+        int x, y;
+        int hits;
+    };
+    const Case cases[] = {{63, 0, 1}, {64, 0, 0}, {63, 1, 0}, {64, 1, 1}, {139, 1, 1}, {138, 1, 0}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        TDXSpriteEngine engine;
+        auto* a = Place(engine, dot, c.x, c.y);
+        Place(engine, wide, 0, 0);
+        EXPECT_EQ(a->CheckCollisions(), c.hits);
+    }
+}
+
 TEST(PixelCollision, KeyColourOfEachItemIsItsOwn) {
     // "rm6" and "Read" use a key of red 4, green 10, blue 104.
     const platform::TColor blue_key = 0x680A04;

@@ -32,15 +32,47 @@ TEST(BmpDecoding, KeepsSizeColoursAndFormatOfTheFile) {
     }
 }
 
-TEST(JpegDecoding, DecodesToRgbOfTheSameSize) {
+TEST(JpegDecoding, DecodesStraightIntoTheDrawnFormOfTheSameSize) {
     const auto picture = platform::DecodeJpeg(JpegBytes(17, 9, 0xC83214));
     EXPECT_EQ(picture->w, 17);
     EXPECT_EQ(picture->h, 9);
-    EXPECT_EQ(picture->format->format, SDL_PIXELFORMAT_RGB24);
+    EXPECT_EQ(picture->format->format, platform::kDrawnPictureFormat);
     const std::uint32_t centre = PixelAt(*picture, 8, 4);
     EXPECT_NEAR(int(centre >> 16), 0xC8, 3);
     EXPECT_NEAR(int(centre >> 8 & 0xFF), 0x32, 3);
     EXPECT_NEAR(int(centre & 0xFF), 0x14, 3);
+}
+
+// Every picture is held in the drawn form, and remembers the depth of its
+// file, which decides whether two pictures can be compared pixel by pixel.
+TEST(PictureDecoding, BringsEveryKindIntoTheDrawnFormKeepingTheFilesDepth) {
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        bool jpeg;
+        int source_bits;
+    };
+    const auto keyed = [](std::uint32_t format) {
+        auto source = FilledSurface(5, 3, 0x040A68, format);
+        PutPixel(*source, 4, 2, 0xFFFFFF);
+        return BmpBytes(*source);
+    };
+    const Case cases[] = {
+        {"24-bit bitmap", keyed(SDL_PIXELFORMAT_BGR24), false, 24},
+        {"8-bit bitmap", keyed(SDL_PIXELFORMAT_INDEX8), false, 8},
+        {"JPEG picture", JpegBytes(5, 3, 0x040A68), true, 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::DecodedPicture picture = platform::DecodePicture(c.bytes, c.jpeg);
+        ASSERT_NE(picture.surface, nullptr);
+        EXPECT_EQ(picture.surface->format->format, platform::kDrawnPictureFormat);
+        EXPECT_EQ(picture.source_bits, c.source_bits);
+        if (!c.jpeg) {
+            EXPECT_EQ(PixelAt(*picture.surface, 0, 0), 0x040A68u);
+            EXPECT_EQ(PixelAt(*picture.surface, 4, 2), 0xFFFFFFu);
+        }
+    }
 }
 
 Bytes Truncated(Bytes bytes) {

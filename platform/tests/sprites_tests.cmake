@@ -5,6 +5,7 @@ target_link_libraries(platform_test_pictures PUBLIC platform JPEG::JPEG)
 
 zel_add_gtest(platform_sprites_tests
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/picture_batch_decoder_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/picture_decoding_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/image_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/image_sprite_test.cpp
