@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "assets/game_resources.h"
-#include "platform/picture_file.h"
+#include "platform/pictures/picture_file.h"
 
 namespace zel {
 

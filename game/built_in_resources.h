@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/picture_collection.h"
-#include "platform/wave_list.h"
+#include "platform/pictures/picture_collection.h"
+#include "platform/sound/wave_list.h"
 
 namespace zel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/text_output.h"
-#include "platform/dx_draw.h"
+#include "platform/controls/dx_draw.h"
 
 namespace zel {
 

@@ -1,6 +1,6 @@
 #include "game/main_form.h"
 
-#include "platform/colors.h"
+#include "platform/core/colors.h"
 
 namespace zel {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/colors.h"
+#include "platform/core/colors.h"
 
 namespace zel {
 

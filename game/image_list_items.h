@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/picture_collection.h"
+#include "platform/pictures/picture_collection.h"
 
 namespace zel {
 

@@ -1,6 +1,6 @@
 #include "game/input_bindings.h"
 
-#include "platform/force_feedback_effect.h"
+#include "platform/input/force_feedback_effect.h"
 
 namespace zel {
 

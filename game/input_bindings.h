@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dx_input.h"
+#include "platform/input/dx_input.h"
 
 namespace zel {
 

@@ -1,6 +1,6 @@
 #include "game/shown_record_name.h"
 
-#include "platform/dx_draw.h"
+#include "platform/controls/dx_draw.h"
 #include "rtl/cp1251.h"
 
 namespace zel {

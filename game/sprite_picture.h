@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/image_sprite.h"
+#include "platform/sprites/image_sprite.h"
 
 namespace zel {
 

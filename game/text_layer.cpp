@@ -5,7 +5,7 @@
 #include "game/main_form.h"
 #include "game/round_half_even.h"
 #include "game/shown_record_name.h"
-#include "platform/colors.h"
+#include "platform/core/colors.h"
 
 namespace zel {
 

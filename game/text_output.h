@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/text_canvas.h"
+#include "platform/display/text_canvas.h"
 
 namespace zel {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/sprite.h"
+#include "platform/sprites/sprite.h"
 
 namespace spine_test {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/force_feedback_effect.h"
-#include "platform/wave_list.h"
+#include "platform/input/force_feedback_effect.h"
+#include "platform/sound/wave_list.h"
 
 namespace spine_test {
 namespace {

@@ -22,12 +22,12 @@
 #include "game/main_form.h"
 #include "game/text_output.h"
 #include "game/tests/test_music.h"
-#include "platform/application.h"
-#include "platform/clock.h"
-#include "platform/message_boxes.h"
-#include "platform/tests/fake_joystick.h"
-#include "platform/tests/headless_application.h"
-#include "platform/tests/sound_fixtures.h"
+#include "platform/forms/application.h"
+#include "platform/core/clock.h"
+#include "platform/forms/message_boxes.h"
+#include "platform/input/tests/fake_joystick.h"
+#include "platform/forms/tests/headless_application.h"
+#include "platform/sound/tests/sound_fixtures.h"
 
 namespace spine_test {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/media_player.h"
-#include "platform/tests/sound_fixtures.h"
+#include "platform/sound/media_player.h"
+#include "platform/sound/tests/sound_fixtures.h"
 
 namespace zel_test {
 

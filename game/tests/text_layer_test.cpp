@@ -1,6 +1,6 @@
 #include "game/tests/spine_fixture.h"
 
-#include "platform/colors.h"
+#include "platform/core/colors.h"
 
 namespace spine_test {
 namespace {

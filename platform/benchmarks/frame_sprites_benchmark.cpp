@@ -3,11 +3,11 @@
 // draw by Z onto an 800 x 600 surface in the display's format
 // (BM_FrameSprites), and the same with the text layer's outputs over it
 // (BM_Frame).
-#include "platform/colors.h"
-#include "platform/image_list.h"
-#include "platform/image_sprite.h"
-#include "platform/sprite_engine.h"
-#include "platform/text_canvas.h"
+#include "platform/core/colors.h"
+#include "platform/pictures/image_list.h"
+#include "platform/sprites/image_sprite.h"
+#include "platform/sprites/sprite_engine.h"
+#include "platform/display/text_canvas.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,0 +1,217 @@
+#pragma once
+
+// The main form on a headless application with a stepped clock, recorded
+// message boxes, a fresh random generator, a scripted keyboard and joystick,
+// small pictures for the player, its shots, the enemies and the bonuses, an
+// opened music file and a result dialog that closes at once. The player and
+// other sprites are placed by the test; frames move every sprite but the
+// enemies (whose own flight is not under test here) in creation order. Every
+// hit on an enemy is recorded instead of scored.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "game/play/armo_sprite.h"
+#include "game/play/bon_sprite.h"
+#include "game/play/enemy_hit.h"
+#include "game/global_game_state.h"
+#include "game/main_form.h"
+#include "game/play/mono_sprite.h"
+#include "game/play/player_sprite.h"
+#include "game/records/result_dialog.h"
+#include "game/sprite_picture.h"
+#include "game/tests/spine_fixture.h"
+#include "game/tests/test_music.h"
+#include "platform/forms/application.h"
+#include "platform/core/clock.h"
+#include "platform/forms/message_boxes.h"
+#include "platform/core/sdl_handles.h"
+#include "platform/input/tests/fake_joystick.h"
+#include "platform/forms/tests/headless_application.h"
+#include "rtl/random.h"
+
+namespace player_test {
+
+// What the result dialog saw while it was open.
+struct DialogVisit {
+    bool timer1_enabled;
+    bool frame_timer_enabled;
+    zel::TGameState state;
+    std::string final_score;
+};
+
+class PlayerTest : public ::testing::Test {
+protected:
+    static constexpr int kPlayerWidth = 60, kPlayerHeight = 30;
+    static constexpr int kShotWidth = 10, kShotHeight = 4;
+    static constexpr int kEnemySize = 40;
+    // Bonus pictures differ in size by kind, so a test sees which gave a size.
+    static constexpr int BonusSize(int kind) { return 18 + kind; }
+
+    PlayerTest() : app_(platform_test::MakeHeadlessApplication(clock_)) {
+        app_->SetMessageBoxes(&boxes_);
+        zel::ResetGlobalGameState();
+        saved_random_ = rtl::ReplaceRandomGenerator(nullptr);
+        platform::InputSources input;
+        input.keyboard = [this](SDL_Scancode key) { return held_.count(key) > 0; };
+        joystick_->reading.present = true;
+        input.joystick = std::make_unique<platform_test::FakeJoystick>(joystick_);
+        input.has_focus = [] { return true; };
+        form_ = std::make_unique<zel::TMainForm>(*app_, std::move(input));
+        zel::MainForm = form_.get();
+        dialog_ = std::make_unique<zel::TForm2>(*app_);
+        zel::Form2 = dialog_.get();
+        dialog_->OnActivate = [this](platform::TObject*) { CloseDialog(); };
+        AddPictures();
+        OpenMusic();
+        zel::GameState = zel::gsPlaying;
+        zel::Level = 1;
+    }
+
+    ~PlayerTest() override {
+        zel::Form2 = nullptr;
+        dialog_.reset();
+        zel::MainForm = nullptr;
+        form_.reset();
+        rtl::ReplaceRandomGenerator(std::move(saved_random_));
+        zel::ResetGlobalGameState();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    zel::TMainForm& Form() { return *form_; }
+    platform::TDXSpriteEngine& Engine() { return form_->DXSpriteEngine; }
+
+    // The player as the permanent sprites create it, at (x, y).
+    zel::TPlayerSprite& CreatePlayer(double x = 100, double y = 280) {
+        zel::PlayerSprite = Engine().Create<zel::TPlayerSprite>();
+        zel::ShowPicture(*zel::PlayerSprite, "player2");
+        zel::PlayerSprite->SetZ(1);
+        zel::TakePictureSize(*zel::PlayerSprite);
+        zel::PlayerSprite->X = x;
+        zel::PlayerSprite->Y = y;
+        return *zel::PlayerSprite;
+    }
+    zel::TPlayerSprite& Player() { return *zel::PlayerSprite; }
+
+    zel::TMonoSprite& CreateEnemy(double x, double y, std::int32_t kind = 0) {
+        auto* enemy = Engine().Create<zel::TMonoSprite>();
+        zel::ShowPicture(*enemy, "Ufo1");
+        zel::TakePictureSize(*enemy);
+        enemy->PixelCollision = true;
+        enemy->EnemyKind = kind;
+        enemy->X = x;
+        enemy->Y = y;
+        return *enemy;
+    }
+
+    zel::TArmoSprite& CreateShot(double x, double y, std::int32_t kind = 0) {
+        auto* shot = Engine().Create<zel::TArmoSprite>();
+        zel::ShowPicture(*shot, kind == 0 ? "Pula1" : "PUS" + std::to_string(kind - 200));
+        zel::TakePictureSize(*shot);
+        shot->PixelCollision = true;
+        shot->ShotKind = kind;
+        shot->X = x;
+        shot->Y = y;
+        return *shot;
+    }
+
+    zel::TBonSprite& CreateBonus(double x, double y, std::int32_t kind = 1) {
+        auto* bonus = Engine().Create<zel::TBonSprite>();
+        bonus->BonusKind = kind;
+        zel::ShowPicture(*bonus, "Bon" + std::to_string(kind) + "1");
+        zel::TakePictureSize(*bonus);
+        bonus->PixelCollision = true;
+        bonus->X = x;
+        bonus->Y = y;
+        return *bonus;
+    }
+
+    // The shots alive in the engine, in the order they were fired.
+    std::vector<zel::TArmoSprite*> Shots() const {
+        std::vector<zel::TArmoSprite*> shots;
+        for (int i = 0; i < form_->DXSpriteEngine.Count(); ++i)
+            if (auto* shot = dynamic_cast<zel::TArmoSprite*>(form_->DXSpriteEngine.Items(i))) shots.push_back(shot);
+        return shots;
+    }
+
+    // One frame: the input refresh, the move pass over every sprite that
+    // exists when it starts (enemies keep their place), and the purge.
+    void Frame(int lag_ms = 16) {
+        form_->DXInput.Update();
+        const int count = Engine().Count();
+        for (int i = 0; i < count; ++i) {
+            platform::TSprite* sprite = Engine().Items(i);
+            if (dynamic_cast<zel::TMonoSprite*>(sprite) == nullptr) sprite->Advance(lag_ms);
+        }
+        Engine().Dead();
+    }
+    void Frames(int count, int lag_ms = 16) {
+        for (int i = 0; i < count; ++i) Frame(lag_ms);
+    }
+    void Tick() { form_->Timer1Timer(&form_->Timer1); }
+
+    void Hold(SDL_Scancode key) { held_.insert(key); }
+    void Release(SDL_Scancode key) { held_.erase(key); }
+    // Raw stick axes, -32768 to 32767.
+    void Stick(int x, int y) { joystick_->reading.axes = {x, y, 0}; }
+
+    // Sounds played: every sound effect also starts the joystick's jolt.
+    std::size_t Sounds() const { return joystick_->played.size(); }
+
+    std::vector<DialogVisit> dialog_visits;
+
+private:
+    void CloseDialog() {
+        dialog_visits.push_back({form_->Timer1.Enabled(), form_->DXTimer.Enabled(), zel::GameState,
+                                 form_->Label1.Caption});
+        dialog_->SetModalResult(platform::mrOk);
+    }
+
+    void AddPicture(const std::string& name, int width, int height) {
+        platform::TPictureCollectionItem& item = *form_->ImageList.Items.Find(name);
+        platform::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888));
+        SDL_FillRect(picture.get(), nullptr, 0xFFFFFF);
+        item.SetPicture(std::move(picture));
+    }
+
+    void AddPictures() {
+        for (const std::string frame : {"1", "2", "3"}) {
+            AddPicture("player" + frame, kPlayerWidth, kPlayerHeight);
+            AddPicture("playerg" + frame, kPlayerWidth, kPlayerHeight);
+            AddPicture("b" + frame, kPlayerWidth, kPlayerHeight);
+            for (const std::string kind : {"1", "2", "3", "4"}) AddPicture("bon" + kind + frame, BonusSize(std::stoi(kind)), BonusSize(std::stoi(kind)));
+        }
+        AddPicture("Pula1", kShotWidth, kShotHeight);
+        AddPicture("PUS1", kShotWidth, kShotHeight);
+        AddPicture("PUS2", kShotWidth, kShotHeight);
+        AddPicture("Ufo1", kEnemySize, kEnemySize);
+    }
+
+    void OpenMusic() {
+        folder_ = zel_test::OpenTestMusic(form_->Mp1, "zel_player_", this, spine_test::SilentWave(1000));
+    }
+
+    platform::SteppedClock clock_;
+    platform::MessageBoxRecorder boxes_;
+    std::unique_ptr<platform::TApplication> app_;
+    std::unique_ptr<rtl::RandomGenerator> saved_random_;
+    std::unique_ptr<zel::TMainForm> form_;
+    std::unique_ptr<zel::TForm2> dialog_;
+    std::shared_ptr<platform_test::FakeJoystickState> joystick_ =
+        std::make_shared<platform_test::FakeJoystickState>();
+    std::set<SDL_Scancode> held_;
+    std::filesystem::path folder_;
+};
+
+}  // namespace player_test

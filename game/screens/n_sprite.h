@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/sprites/image_sprite.h"
+
+namespace zel {
+
+// A screen panel (HUD, title, menus, level-done halves, the information screens): slides in and out by the game state.
+class TNSprite : public platform::TImageSprite {
+public:
+    std::int32_t PanelKind = 0;  // the panel's role 1..13, set once at creation
+
+    void Advance(int MoveCount) override;
+};
+
+}  // namespace zel

@@ -1,0 +1,45 @@
+// The start-up routine of Zel: the application, then the main form (whose
+// creation sets the start values), the loading screen and the result dialog,
+// then the event loop until the main form closes.
+#include <cstdio>
+#include <exception>
+
+#include "game/startup/loading_screen.h"
+#include "game/main_form.h"
+#include "game/records/result_dialog.h"
+#include "platform/forms/application.h"
+
+namespace {
+
+// Keeps a form's global pointing at it for exactly the form's life.
+template <class Form>
+class GlobalForm {
+public:
+    GlobalForm(Form*& global, platform::TApplication& application) : global_(global), form_(application) {
+        global_ = &form_;
+    }
+    ~GlobalForm() { global_ = nullptr; }
+    GlobalForm(const GlobalForm&) = delete;
+    GlobalForm& operator=(const GlobalForm&) = delete;
+
+private:
+    Form*& global_;
+    Form form_;
+};
+
+}  // namespace
+
+int main() {
+    try {
+        platform::TApplication application;
+        GlobalForm<zel::TMainForm> main_form(zel::MainForm, application);
+        GlobalForm<zel::TForm1> loading_screen(zel::Form1, application);
+        GlobalForm<zel::TForm2> result_dialog(zel::Form2, application);
+        application.Run();
+    } catch (const std::exception& error) {
+        // Nothing to show the error in: without a display the program cannot start.
+        std::fprintf(stderr, "Zel: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "platform/core/clock.h"
+#include "platform/core/colors.h"
+#include "platform/forms/control.h"
+#include "platform/display/frame_pacer.h"
+#include "platform/core/sdl_handles.h"
+#include "platform/display/text_canvas.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <vector>
+
+namespace platform {
+
+class TForm;
+
+enum TDXDrawOption { doFullScreen, doFlip, doSelectDriver };
+
+// The display of the game's main form: an 800 x 600 back surface that the
+// sprite engine and the text canvas draw on, shown at each Flip.
+//
+// Window: the picture is copied unscaled to the top-left corner of the form's
+// 803 x 572 client area and clipped to it. Full screen: the desktop is taken
+// in its own mode (a desktop is never switched to another video mode) and
+// the picture is scaled to fit with its aspect kept and black bars; at
+// BitCount 16 the back surface is RGB565, so the picture has 16-bit colour.
+//
+// A frame whose picture is the one shown already is not presented again,
+// unless the window needs it (exposed, resized, a new initialisation): a
+// still menu costs next to nothing, and every frame still takes its period.
+class TDXDraw : public TControl {
+public:
+    static constexpr int kSurfaceWidth = 800;
+    static constexpr int kSurfaceHeight = 600;
+
+    explicit TDXDraw(TForm& owner, Clock& clock = SystemClock());
+    ~TDXDraw() override;
+
+    std::set<TDXDrawOption> Options{doFlip, doSelectDriver};
+    int BitCount() const { return bit_count_; }
+    // 8, 16, 24 or 32; anything else raises EDirectDrawError.
+    void SetBitCount(int bits);
+
+    // Finalises first when initialised already. Runs the surface builders,
+    // then OnInitialize. Where full screen cannot be had it raises
+    // EDXDrawError and stays finalised.
+    void Initialize();
+    void Finalize();
+    bool Initialized() const { return initialized_; }
+    // Whether a frame can be drawn now.
+    bool CanDraw() const { return initialized_ && !changing_; }
+
+    // The back surface, in the display's pixel format; null while finalised.
+    SDL_Surface* Surface() const { return surface_.get(); }
+    void Fill(TColor color);
+    // The text canvas over the back surface.
+    TCanvas& Canvas();
+    // Shows the back surface: presents it with vsync where it differs from
+    // the picture last shown or the window needs it; then, where no present
+    // waited for the display, waits out the rest of its refresh period.
+    void Flip();
+    // The window needs its picture again (exposed, resized): the next Flip
+    // presents whatever it holds.
+    void RepaintNeeded() { must_present_ = true; }
+    // How many Flips presented their picture, and how many found it shown.
+    std::uint64_t Presents() const { return presents_; }
+    std::uint64_t SkippedPresents() const { return skipped_presents_; }
+
+    // Builders of display surfaces (the image list's), run at each
+    // initialisation with the display's pixel format, before OnInitialize.
+    using SurfaceBuilder = std::function<void(const SDL_PixelFormat&)>;
+    void AddSurfaceBuilder(SurfaceBuilder builder) { builders_.push_back(std::move(builder)); }
+
+    // The pointer is hidden over the display (crNone) or shown.
+    void SetCursorHidden(bool hidden);
+
+    TNotifyEvent OnInitialize;
+    TNotifyEvent OnFinalize;
+
+    bool FullScreen() const { return full_screen_; }
+    const FramePacer& Pacer() const { return pacer_; }
+
+private:
+    void CreateRenderer();
+    bool ShowsBackSurfaceAlready() const;
+    void Present();
+    void EnterFullScreen();
+    void CreateSurfaces();
+    Uint32 SurfaceFormat() const;
+
+    FramePacer pacer_;
+    int bit_count_ = 32;
+    bool initialized_ = false;
+    bool changing_ = false;
+    bool full_screen_ = false;
+    RendererPtr renderer_;
+    TexturePtr texture_;
+    SurfacePtr surface_;
+    SurfacePtr shown_;  // the picture last presented
+    bool must_present_ = true;
+    std::uint64_t presents_ = 0;
+    std::uint64_t skipped_presents_ = 0;
+    TCanvas canvas_;
+    std::vector<SurfaceBuilder> builders_;
+};
+
+}  // namespace platform

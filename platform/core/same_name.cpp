@@ -1,0 +1,16 @@
+#include "platform/core/same_name.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace platform {
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+}  // namespace platform

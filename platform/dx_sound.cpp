@@ -1,7 +1,0 @@
-#include "platform/dx_sound.h"
-
-namespace platform {
-
-TDXSound::TDXSound() : device_(AudioDevice::Acquire()) {}
-
-}  // namespace platform

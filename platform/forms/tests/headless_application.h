@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/forms/application.h"
+#include "platform/core/clock.h"
+#include "platform/forms/headless_guard.h"
+
+#include <memory>
+
+namespace platform_test {
+
+// An application on whatever video driver the tests run with, SDL's dummy
+// driver included, which the program itself refuses.
+inline std::unique_ptr<platform::TApplication> MakeHeadlessApplication(platform::Clock& clock) {
+    platform::AllowHeadlessDrivers(true);
+    return std::make_unique<platform::TApplication>(clock);
+}
+
+}  // namespace platform_test

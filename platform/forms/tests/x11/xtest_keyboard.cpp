@@ -1,0 +1,51 @@
+#include "platform/forms/tests/x11/xtest_keyboard.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+#include <stdexcept>
+
+namespace platform_test {
+
+void XTestKeyboard::DisplayCloser::operator()(_XDisplay* display) const { XCloseDisplay(display); }
+
+XTestKeyboard::XTestKeyboard(const std::string& display_name)
+    : display_(XOpenDisplay(display_name.c_str())) {
+    if (!display_) throw std::runtime_error("cannot open the X display " + display_name);
+    int event_base = 0, error_base = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(display_.get(), &event_base, &error_base, &major, &minor))
+        throw std::runtime_error("the X display " + display_name + " has no XTEST extension");
+}
+
+XTestKeyboard::~XTestKeyboard() = default;
+
+XTestKeyboard::XWindow XTestKeyboard::FocusWindow() const {
+    Window focus = 0;
+    int revert_to = 0;
+    XGetInputFocus(display_.get(), &focus, &revert_to);
+    // None and PointerRoot both mean that no window of ours holds the focus.
+    return focus == PointerRoot ? 0 : focus;
+}
+
+void XTestKeyboard::MovePointerTo(int x, int y) {
+    XTestFakeMotionEvent(display_.get(), -1, x, y, CurrentTime);
+    XSync(display_.get(), False);
+}
+
+void XTestKeyboard::Type(unsigned long keysym) {
+    const KeyCode code = XKeysymToKeycode(display_.get(), keysym);
+    if (code == 0) throw std::runtime_error("the X display has no key for keysym " + std::to_string(keysym));
+    XTestFakeKeyEvent(display_.get(), code, True, CurrentTime);
+    XTestFakeKeyEvent(display_.get(), code, False, CurrentTime);
+    XSync(display_.get(), False);
+}
+
+XTestKeyboard::XWindow XWindowOf(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    return info.info.x11.window;
+}
+
+}  // namespace platform_test

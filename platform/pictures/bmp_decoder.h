@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/core/sdl_handles.h"
+
+#include <span>
+
+namespace platform {
+
+// Decodes a Windows bitmap held in memory. The surface keeps the file's own
+// pixel format. Data that is not a complete bitmap raises EInvalidGraphic
+// "Bitmap image is not valid".
+SurfacePtr DecodeBmp(std::span<const unsigned char> data);
+
+}  // namespace platform

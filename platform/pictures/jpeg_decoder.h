@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/core/sdl_handles.h"
+
+#include <span>
+
+namespace platform {
+
+// Decodes a JPEG picture held in memory through libjpeg straight into the
+// drawn form (kDrawnPictureFormat), so it is never converted afterwards; the
+// picture's depth is 24 bits. Anything libjpeg cannot decode raises EJPEG with libjpeg's
+// message; so does a truncated picture, which libjpeg would otherwise only
+// warn about and fill with grey.
+SurfacePtr DecodeJpeg(std::span<const unsigned char> data);
+
+}  // namespace platform

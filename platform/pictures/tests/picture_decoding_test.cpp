@@ -1,0 +1,170 @@
+#include "platform/pictures/bmp_decoder.h"
+#include "platform/pictures/jpeg_decoder.h"
+#include "platform/pictures/picture_errors.h"
+#include "platform/pictures/picture_file.h"
+#include "platform/pictures/tests/test_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using platform::testing::Bytes;
+using platform::testing::BmpBytes;
+using platform::testing::FilledSurface;
+using platform::testing::JpegBytes;
+using platform::testing::PixelAt;
+using platform::testing::PutPixel;
+
+TEST(BmpDecoding, KeepsSizeColoursAndFormatOfTheFile) {
+    for (const std::uint32_t format : {SDL_PIXELFORMAT_BGR24, SDL_PIXELFORMAT_INDEX8}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        auto source = FilledSurface(5, 3, 0x040A68, format);
+        PutPixel(*source, 4, 2, 0xFFFFFF);
+        const auto picture = platform::DecodeBmp(BmpBytes(*source));
+        EXPECT_EQ(picture->w, 5);
+        EXPECT_EQ(picture->h, 3);
+        EXPECT_EQ(picture->format->BitsPerPixel, SDL_BITSPERPIXEL(format));
+        EXPECT_EQ(PixelAt(*picture, 0, 0), 0x040A68u);
+        EXPECT_EQ(PixelAt(*picture, 4, 2), 0xFFFFFFu);
+    }
+}
+
+TEST(JpegDecoding, DecodesStraightIntoTheDrawnFormOfTheSameSize) {
+    const auto picture = platform::DecodeJpeg(JpegBytes(17, 9, 0xC83214));
+    EXPECT_EQ(picture->w, 17);
+    EXPECT_EQ(picture->h, 9);
+    EXPECT_EQ(picture->format->format, platform::kDrawnPictureFormat);
+    const std::uint32_t centre = PixelAt(*picture, 8, 4);
+    EXPECT_NEAR(int(centre >> 16), 0xC8, 3);
+    EXPECT_NEAR(int(centre >> 8 & 0xFF), 0x32, 3);
+    EXPECT_NEAR(int(centre & 0xFF), 0x14, 3);
+}
+
+// Every picture is held in the drawn form, and remembers the depth of its
+// file, which decides whether two pictures can be compared pixel by pixel.
+TEST(PictureDecoding, BringsEveryKindIntoTheDrawnFormKeepingTheFilesDepth) {
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        bool jpeg;
+        int source_bits;
+    };
+    const auto keyed = [](std::uint32_t format) {
+        auto source = FilledSurface(5, 3, 0x040A68, format);
+        PutPixel(*source, 4, 2, 0xFFFFFF);
+        return BmpBytes(*source);
+    };
+    const Case cases[] = {
+        {"24-bit bitmap", keyed(SDL_PIXELFORMAT_BGR24), false, 24},
+        {"8-bit bitmap", keyed(SDL_PIXELFORMAT_INDEX8), false, 8},
+        {"JPEG picture", JpegBytes(5, 3, 0x040A68), true, 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::DecodedPicture picture = platform::DecodePicture(c.bytes, c.jpeg);
+        ASSERT_NE(picture.surface, nullptr);
+        EXPECT_EQ(picture.surface->format->format, platform::kDrawnPictureFormat);
+        EXPECT_EQ(picture.source_bits, c.source_bits);
+        if (!c.jpeg) {
+            EXPECT_EQ(PixelAt(*picture.surface, 0, 0), 0x040A68u);
+            EXPECT_EQ(PixelAt(*picture.surface, 4, 2), 0xFFFFFFu);
+        }
+    }
+}
+
+Bytes Truncated(Bytes bytes) {
+    bytes.resize(bytes.size() / 2);
+    return bytes;
+}
+
+// Bad data never crashes or ends the process: each case is an exception
+// carrying a message the error box can show.
+TEST(PictureDecoding, BadDataRaisesTheDecodersError) {
+    auto bmp = [] { return BmpBytes(*FilledSurface(40, 30, 0x102030, SDL_PIXELFORMAT_BGR24)); };
+    auto jpeg = [] { return JpegBytes(64, 48, 0x102030); };
+    const Bytes garbage{'G', 'A', 'R', 'B', 'A', 'G', 'E', '!', 0, 1, 2, 3};
+    struct Case {
+        const char* name;
+        std::function<void()> decode;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"bmp garbage", [&] { platform::DecodeBmp(garbage); }, "Bitmap image is not valid"},
+        {"bmp truncated", [&] { platform::DecodeBmp(Truncated(bmp())); }, "Bitmap image is not valid"},
+        {"bmp empty", [&] { platform::DecodeBmp({}); }, "Bitmap image is not valid"},
+        {"bmp holding a jpeg", [&] { platform::DecodeBmp(jpeg()); }, "Bitmap image is not valid"},
+        {"jpeg garbage", [&] { platform::DecodeJpeg(garbage); }, "Not a JPEG file: starts with 0x47 0x41"},
+        {"jpeg truncated", [&] { platform::DecodeJpeg(Truncated(jpeg())); }, "Premature end of JPEG file"},
+        {"jpeg empty", [&] { platform::DecodeJpeg({}); }, "Empty input file"},
+        {"jpeg holding a bmp", [&] { platform::DecodeJpeg(bmp()); }, "Not a JPEG file: starts with 0x42 0x4d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.decode();
+            ADD_FAILURE() << "decoded";
+        } catch (const platform::EJPEG& e) {
+            EXPECT_EQ(e.what(), c.message);
+            EXPECT_EQ(std::string(c.name).substr(0, 4), "jpeg");
+        } catch (const platform::EInvalidGraphic& e) {
+            EXPECT_EQ(e.what(), c.message);
+            EXPECT_EQ(std::string(c.name).substr(0, 3), "bmp");
+        }
+    }
+}
+
+class PictureFiles : public ::testing::Test {
+protected:
+    platform::testing::ScratchFolder folder_;
+};
+
+TEST_F(PictureFiles, ChoosesTheDecoderByExtensionAndMapsTheLiteral) {
+    platform::testing::WriteFile("data/All_bmp/Bon11.BMP", BmpBytes(*FilledSurface(3, 2, 0xFF0000)));
+    platform::testing::WriteFile("data/all_jpg/rm1x.jpg", JpegBytes(8, 6, 0x00FF00));
+    platform::testing::WriteFile("data/all_jpg/intro.JPEG", JpegBytes(4, 4, 0x0000FF));
+    EXPECT_EQ(platform::LoadPicture("data\\all_bmp\\bon11.bmp")->w, 3);
+    EXPECT_EQ(platform::LoadPicture("data\\ALL_JPG\\RM1X.JPG")->w, 8);
+    EXPECT_EQ(platform::LoadPicture("data\\all_jpg\\intro.jpeg")->w, 4);
+}
+
+TEST_F(PictureFiles, ContentOfTheOtherKindIsADecodingError) {
+    platform::testing::WriteFile("a.bmp", JpegBytes(8, 6, 0));
+    platform::testing::WriteFile("b.jpg", BmpBytes(*FilledSurface(3, 2, 0)));
+    EXPECT_THROW(platform::LoadPicture("a.bmp"), platform::EInvalidGraphic);
+    EXPECT_THROW(platform::LoadPicture("b.jpg"), platform::EJPEG);
+}
+
+TEST_F(PictureFiles, FileThatCannotBeOpenedNamesThePath) {
+    std::filesystem::create_directories("data/all_bmp/folder.bmp");
+    struct Case {
+        const char* literal;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"data\\all_bmp\\bon11.bmp", "Cannot open file \"data\\all_bmp\\bon11.bmp\". No such file or directory"},
+        {"data\\all_bmp\\folder.bmp", "Cannot open file \"data\\all_bmp\\folder.bmp\". Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.literal);
+        try {
+            platform::LoadPicture(c.literal);
+            ADD_FAILURE() << "loaded";
+        } catch (const platform::EFOpenError& e) {
+            EXPECT_EQ(e.what(), std::string(c.message));
+        }
+    }
+}
+
+TEST_F(PictureFiles, UnknownExtensionIsRefusedBeforeOpening) {
+    try {
+        platform::LoadPicture("data\\all_png\\missing.png");
+        ADD_FAILURE() << "loaded";
+    } catch (const platform::EInvalidGraphic& e) {
+        EXPECT_EQ(e.what(), std::string("Unknown picture file extension (.png)"));
+    }
+}
+
+}  // namespace

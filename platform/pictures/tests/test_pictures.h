@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/core/sdl_handles.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace platform::testing {
+
+using Bytes = std::vector<unsigned char>;
+
+// A surface of the given SDL pixel format, filled with one 0xRRGGBB colour.
+SurfacePtr FilledSurface(int width, int height, std::uint32_t rgb,
+                         std::uint32_t format = SDL_PIXELFORMAT_XRGB8888);
+// Sets one pixel to a 0xRRGGBB colour.
+void PutPixel(SDL_Surface& surface, int x, int y, std::uint32_t rgb);
+// The pixel at (x, y) as 0xRRGGBB.
+std::uint32_t PixelAt(const SDL_Surface& surface, int x, int y);
+
+// A picture written as a BMP file image by SDL.
+Bytes BmpBytes(SDL_Surface& surface);
+// A picture as a JPEG file image, compressed by libjpeg at high quality.
+Bytes JpegBytes(const SDL_Surface& picture);
+// A width x height JPEG of one colour.
+Bytes JpegBytes(int width, int height, std::uint32_t rgb);
+
+void WriteFile(const std::filesystem::path& path, const Bytes& bytes);
+
+// Makes a fresh folder, makes it the working directory, and restores the
+// previous one and removes the folder at the end.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path folder_;
+};
+
+}  // namespace platform::testing

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/sound/audio_device.h"
+
+#include <memory>
+
+namespace platform {
+
+// The sound-effect device. It starts the sound output when it is created;
+// without a sound device it stays uninitialised and every sound is skipped.
+class TDXSound {
+public:
+    TDXSound();
+
+    bool Initialized() const { return device_->IsOpen(); }
+    const std::shared_ptr<AudioDevice>& Device() const { return device_; }
+
+private:
+    std::shared_ptr<AudioDevice> device_;
+};
+
+}  // namespace platform
