@@ -37,3 +37,12 @@ function(zel_add_benchmark target)
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
   endif()
 endfunction()
+
+# zel_add_folder_gtest(<target> LIBS <libs...>): one test program of every
+# *_test.cpp in the calling tests/ folder, so a folder adds a test by adding
+# a file.
+function(zel_add_folder_gtest target)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  zel_add_gtest(${target} SOURCES ${sources} LIBS ${ARG_LIBS})
+endfunction()

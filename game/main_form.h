@@ -1,10 +1,14 @@
 #pragma once
 
+// game: the main form with its components, the global game state, the
+// frame, the tick and the text layer, which every other game folder builds
+// on. Uses platform and rtl (and the resources the asset generator builds in).
+//
 // The game's main form: the playfield with every component the game relies on
 // and the handlers of its events. Each handler lives in the file of its own
-// concern (frame_loop.cpp, game_tick.cpp, form_activate.cpp, game_keys.cpp,
-// permanent_sprites.cpp, wave.cpp); main_form.cpp holds the creation, the
-// small handlers and PlaySound.
+// concern (frame_loop.cpp, game_tick.cpp, startup/form_activate.cpp,
+// screens/game_keys.cpp, startup/permanent_sprites.cpp, play/wave.cpp);
+// main_form.cpp holds the creation, the small handlers and PlaySound.
 
 #include <cstdint>
 #include <string>
@@ -14,18 +18,18 @@
 #include "game/hidden_button.h"
 #include "game/hidden_label.h"
 #include "game/text_output.h"
+#include "platform/controls/dx_draw.h"
 #include "platform/forms/application.h"
 #include "platform/forms/control.h"
-#include "platform/controls/dx_draw.h"
-#include "platform/input/dx_input.h"
-#include "platform/sound/dx_sound.h"
 #include "platform/forms/dx_timer.h"
 #include "platform/forms/form.h"
-#include "platform/pictures/image_list.h"
-#include "platform/sound/media_player.h"
-#include "platform/sprites/sprite_engine.h"
 #include "platform/forms/timer.h"
+#include "platform/input/dx_input.h"
+#include "platform/pictures/image_list.h"
+#include "platform/sound/dx_sound.h"
+#include "platform/sound/media_player.h"
 #include "platform/sound/wave_list.h"
+#include "platform/sprites/sprite_engine.h"
 
 namespace zel {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/play/enemy_hit.h"
 #include "game/global_game_state.h"
+#include "game/play/enemy_hit.h"
 #include "game/play/mono_sprite.h"
 
 namespace zel {

@@ -5,8 +5,8 @@
 
 #include "game/global_game_state.h"
 #include "game/main_form.h"
-#include "game/sprite_picture.h"
 #include "game/play/v_sprite.h"
+#include "game/sprite_picture.h"
 #include "rtl/random.h"
 
 namespace zel {

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "game/play/armo_sprite.h"
-#include "game/play/enemy_hit.h"
 #include "game/global_game_state.h"
 #include "game/main_form.h"
+#include "game/play/armo_sprite.h"
+#include "game/play/enemy_hit.h"
 #include "game/play/mono_sprite.h"
 #include "game/records/result_dialog.h"
 #include "game/round_half_even.h"

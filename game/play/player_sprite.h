@@ -1,5 +1,9 @@
 #pragma once
 
+// game/play: the playfield's rules: enemies, enemy shots, waves, the player,
+// player shots, bonuses and hits. Uses records, the game's root folder,
+// platform and rtl.
+
 #include <cstdint>
 
 #include "platform/sprites/image_sprite.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/play/enemy_hit.h"
 #include "game/global_game_state.h"
+#include "game/play/enemy_hit.h"
 #include "game/play/player_sprite.h"
 #include "game/sprite_picture.h"
 

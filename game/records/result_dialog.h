@@ -1,15 +1,19 @@
 #pragma once
 
+// game/records: the records table and the result dialog, which enters a new
+// result into the records file. Uses the game's root folder (main form,
+// global state), platform and rtl.
+
 #include <cstdint>
 #include <string>
 
-#include "platform/forms/application.h"
-#include "platform/forms/control.h"
 #include "platform/controls/edit.h"
-#include "platform/forms/form.h"
 #include "platform/controls/image_control.h"
 #include "platform/controls/label.h"
 #include "platform/controls/static_text.h"
+#include "platform/forms/application.h"
+#include "platform/forms/control.h"
+#include "platform/forms/form.h"
 
 namespace zel {
 

@@ -1,5 +1,9 @@
 #pragma once
 
+// game/screens: the sliding screen panels, the background stars, and the keys
+// that drive the menus and screens. Uses play, records, the game's root
+// folder, platform and rtl.
+
 #include <cstdint>
 
 #include "platform/sprites/image_sprite.h"

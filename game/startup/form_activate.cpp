@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "game/global_game_state.h"
-#include "game/startup/loading_screen.h"
 #include "game/main_form.h"
+#include "game/records/records_reading.h"
+#include "game/startup/loading_screen.h"
 #include "game/startup/options_reading.h"
 #include "game/startup/picture_loading.h"
-#include "game/records/records_reading.h"
 #include "game/startup/required_files.h"
 #include "game/startup/window_placement.h"
 #include "rtl/dos_path.h"

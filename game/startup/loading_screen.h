@@ -1,9 +1,14 @@
 #pragma once
 
-#include "platform/forms/application.h"
-#include "platform/forms/form.h"
+// game/startup: the program's start-up routine and the main form's
+// activation: loading screen, required files, picture loading, options and
+// records reading, window placement, permanent sprites. Uses every other game
+// folder, platform and rtl.
+
 #include "platform/controls/gauge.h"
 #include "platform/controls/image_control.h"
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
 
 namespace zel {
 

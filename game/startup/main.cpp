@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <exception>
 
-#include "game/startup/loading_screen.h"
 #include "game/main_form.h"
 #include "game/records/result_dialog.h"
+#include "game/startup/loading_screen.h"
 #include "platform/forms/application.h"
 
 namespace {

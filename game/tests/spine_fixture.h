@@ -20,13 +20,13 @@
 
 #include "game/global_game_state.h"
 #include "game/main_form.h"
-#include "game/text_output.h"
 #include "game/tests/test_music.h"
-#include "platform/forms/application.h"
+#include "game/text_output.h"
 #include "platform/core/clock.h"
+#include "platform/forms/application.h"
 #include "platform/forms/message_boxes.h"
-#include "platform/input/tests/fake_joystick.h"
 #include "platform/forms/tests/headless_application.h"
+#include "platform/input/tests/fake_joystick.h"
 #include "platform/sound/tests/sound_fixtures.h"
 
 namespace spine_test {

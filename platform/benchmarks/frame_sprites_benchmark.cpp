@@ -4,10 +4,10 @@
 // (BM_FrameSprites), and the same with the text layer's outputs over it
 // (BM_Frame).
 #include "platform/core/colors.h"
+#include "platform/display/text_canvas.h"
 #include "platform/pictures/image_list.h"
 #include "platform/sprites/image_sprite.h"
 #include "platform/sprites/sprite_engine.h"
-#include "platform/display/text_canvas.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 #include "platform/controls/dx_draw.h"
 
 #include "platform/display/display_errors.h"
-#include "platform/forms/form.h"
 #include "platform/display/graphics_device.h"
 #include "platform/display/window_manager.h"
+#include "platform/forms/form.h"
 
 #include <cstring>
 #include <stdexcept>

@@ -1,11 +1,15 @@
 #pragma once
 
+// platform/controls: the controls that sit on a form (label, edit box, static
+// text, gauge, picture) and the display TDXDraw. Uses forms, display, input
+// and core.
+
 #include "platform/core/clock.h"
 #include "platform/core/colors.h"
-#include "platform/forms/control.h"
-#include "platform/display/frame_pacer.h"
 #include "platform/core/sdl_handles.h"
+#include "platform/display/frame_pacer.h"
 #include "platform/display/text_canvas.h"
+#include "platform/forms/control.h"
 
 #include <SDL.h>
 

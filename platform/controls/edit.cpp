@@ -1,8 +1,8 @@
 #include "platform/controls/edit.h"
 
 #include "platform/core/clip_rect.h"
-#include "platform/forms/form.h"
 #include "platform/core/utf8.h"
+#include "platform/forms/form.h"
 #include "platform/input/virtual_keys.h"
 
 #include <algorithm>

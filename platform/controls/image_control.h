@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/forms/control.h"
 #include "platform/core/sdl_handles.h"
+#include "platform/forms/control.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/colors.h"
-#include "platform/forms/control.h"
 #include "platform/display/text_canvas.h"
+#include "platform/forms/control.h"
 
 #include <string>
 

@@ -1,5 +1,9 @@
 #pragma once
 
+// platform/core: owning SDL and device handles, colours, the clock, event
+// hooks, UTF-8 and the SDL subsystems, shared by every platform folder.
+// Uses rtl only.
+
 #include <SDL.h>
 
 #include <memory>

@@ -1,5 +1,9 @@
 #pragma once
 
+// platform/display: the text canvas and its fonts, frame pacing and the
+// frame-rate meter, the screen's size, the graphics device and window
+// manager checks, the display's errors. Uses core.
+
 #include "platform/core/colors.h"
 #include "platform/core/sdl_handles.h"
 

@@ -1,12 +1,12 @@
 #include "platform/forms/application.h"
 
+#include "platform/core/event_hooks.h"
+#include "platform/core/utf8.h"
 #include "platform/display/display_errors.h"
 #include "platform/forms/dx_timer.h"
-#include "platform/core/event_hooks.h"
 #include "platform/forms/form.h"
 #include "platform/forms/headless_guard.h"
 #include "platform/forms/timer.h"
-#include "platform/core/utf8.h"
 #include "platform/input/virtual_keys.h"
 #include "rtl/application_title.h"
 

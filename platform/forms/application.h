@@ -1,5 +1,9 @@
 #pragma once
 
+// platform/forms: the application with its event loop, forms and the control
+// base, the tick and frame timers, message boxes. Uses display, input and
+// core; nothing below it uses forms.
+
 #include "platform/core/clock.h"
 #include "platform/forms/message_boxes.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/display/frame_rate_meter.h"
 #include "platform/core/object.h"
+#include "platform/display/frame_rate_meter.h"
 
 #include <cstdint>
 #include <functional>

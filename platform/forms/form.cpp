@@ -1,7 +1,7 @@
 #include "platform/forms/form.h"
 
-#include "platform/forms/application.h"
 #include "platform/display/screen.h"
+#include "platform/forms/application.h"
 
 #include <algorithm>
 #include <stdexcept>

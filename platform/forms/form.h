@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/core/colors.h"
-#include "platform/forms/control.h"
 #include "platform/core/object.h"
 #include "platform/core/sdl_handles.h"
+#include "platform/forms/control.h"
 
 #include <SDL.h>
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// platform/input: keyboard, virtual keys, joystick, force feedback and the
+// input states read once a frame. Uses core.
+
 #include "platform/input/input_states.h"
 #include "platform/input/joystick.h"
 #include "platform/input/keyboard.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/device_handles.h"
-#include "platform/input/joystick_device.h"
 #include "platform/core/sdl_subsystem.h"
+#include "platform/input/joystick_device.h"
 
 namespace platform {
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// platform/pictures: picture decoding (BMP, JPEG), picture files, the named
+// image list and its items, pixel masks. Uses core.
+
 #include "platform/pictures/picture_collection.h"
 
 #include <SDL.h>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/core/colors.h"
+#include "platform/core/sdl_handles.h"
 #include "platform/pictures/decoded_picture.h"
 #include "platform/pictures/pixel_mask.h"
-#include "platform/core/sdl_handles.h"
 
 #include <cstdint>
 #include <string>

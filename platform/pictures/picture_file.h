@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/pictures/decoded_picture.h"
 #include "platform/core/sdl_handles.h"
+#include "platform/pictures/decoded_picture.h"
 
 #include <span>
 

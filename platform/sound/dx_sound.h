@@ -1,5 +1,8 @@
 #pragma once
 
+// platform/sound: the audio device, the sound effects and their wave list,
+// the music player. Uses core.
+
 #include "platform/sound/audio_device.h"
 
 #include <memory>

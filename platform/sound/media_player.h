@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/sound/audio_device.h"
 #include "platform/core/device_handles.h"
 #include "platform/core/sdl_subsystem.h"
+#include "platform/sound/audio_device.h"
 
 #include <SDL.h>
 

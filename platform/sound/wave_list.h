@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/sound/audio_device.h"
 #include "platform/core/device_handles.h"
+#include "platform/sound/audio_device.h"
 #include "platform/sound/dx_sound.h"
 
 #include <cstdint>

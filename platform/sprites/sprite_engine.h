@@ -1,5 +1,8 @@
 #pragma once
 
+// platform/sprites: the sprite engine, its sprites and image sprites. Uses
+// pictures and core.
+
 #include "platform/sprites/sprite.h"
 
 #include <SDL.h>

@@ -19,11 +19,11 @@
 #include "game/main_form.h"
 #include "game/play/mono_sprite.h"
 #include "game/play/player_sprite.h"
+#include "game/play/v_sprite.h"
 #include "game/sprite_picture.h"
 #include "game/tests/spine_fixture.h"
-#include "game/play/v_sprite.h"
-#include "platform/pictures/picture_errors.h"
 #include "platform/core/sdl_handles.h"
+#include "platform/pictures/picture_errors.h"
 #include "rtl/random.h"
 
 namespace enemies_test {

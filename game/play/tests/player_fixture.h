@@ -21,23 +21,23 @@
 #include <system_error>
 #include <vector>
 
+#include "game/global_game_state.h"
+#include "game/main_form.h"
 #include "game/play/armo_sprite.h"
 #include "game/play/bon_sprite.h"
 #include "game/play/enemy_hit.h"
-#include "game/global_game_state.h"
-#include "game/main_form.h"
 #include "game/play/mono_sprite.h"
 #include "game/play/player_sprite.h"
 #include "game/records/result_dialog.h"
 #include "game/sprite_picture.h"
 #include "game/tests/spine_fixture.h"
 #include "game/tests/test_music.h"
-#include "platform/forms/application.h"
 #include "platform/core/clock.h"
-#include "platform/forms/message_boxes.h"
 #include "platform/core/sdl_handles.h"
-#include "platform/input/tests/fake_joystick.h"
+#include "platform/forms/application.h"
+#include "platform/forms/message_boxes.h"
 #include "platform/forms/tests/headless_application.h"
+#include "platform/input/tests/fake_joystick.h"
 #include "rtl/random.h"
 
 namespace player_test {

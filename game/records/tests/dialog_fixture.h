@@ -14,15 +14,16 @@
 #include <vector>
 
 #include "game/records/result_dialog.h"
-#include "startup_game.h"
+#include "game/tests/headless_game.h"
 
 namespace zel_test {
 
-class DialogTest : public ::testing::Test, public StartupGame {
+class DialogTest : public ::testing::Test, public HeadlessGame {
 protected:
     static constexpr const char* kRecords = "data\\all_zel\\res.zel";
 
     DialogTest() {
+        main->Show();
         // Only later activations: the loading is not this area's.
         zel::Started = 1;
         // The frames are not this area's either; the dialog only needs the

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "game/global_game_state.h"
-#include "game/startup/options_reading.h"
 #include "game/records/records_reading.h"
 #include "game/records/records_table.h"
+#include "game/startup/options_reading.h"
 #include "platform/display/text_canvas.h"
 #include "rtl/file_writer.h"
 #include "rtl/in_out_error.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-// A headless game for the start-up tests and the loading benchmark: an application on a stepped clock
-// with its message boxes recorded, the main form and the loading screen, and
-// a scratch working directory where each test lays out its own small data
-// folder (tiny BMP and JPEG pictures, a silent MP3, the text files).
+// A headless game for the start-up tests and the loading benchmark: the
+// scratch game of game/tests/headless_game.h with the loading screen, where
+// each test lays out its own small data folder (tiny BMP and JPEG pictures, a
+// silent MP3, the text files).
 
 #include <SDL.h>
 #include <stdio.h>
@@ -18,22 +18,14 @@
 #include <string_view>
 #include <vector>
 
-#include "game/global_game_state.h"
 #include "game/startup/loading_screen.h"
-#include "game/main_form.h"
 #include "game/startup/required_files.h"
 #include "game/startup/window_placement.h"
-#include "platform/forms/application.h"
-#include "platform/core/clock.h"
-#include "platform/forms/message_boxes.h"
+#include "game/tests/headless_game.h"
 #include "platform/core/sdl_handles.h"
-#include "platform/forms/tests/headless_application.h"
 #include "platform/pictures/tests/test_pictures.h"
-#include "rtl/kept_in_out_error.h"
 
 namespace zel_test {
-
-using Bytes = platform::testing::Bytes;
 
 // The image list's 99 items in list order; the transparency settings do not
 // matter to the loading.
@@ -94,28 +86,6 @@ inline Bytes SilentMp3() {
     return bytes;
 }
 
-inline Bytes TextBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
-
-// The records file as the settings tool resets it: ten places "Никто" (code
-// page 1251) with 0 points, check value 0.
-inline std::string ResetRecords() {
-    std::string text;
-    for (int k = 0; k < 10; ++k) text += "\xCD\xE8\xEA\xF2\xEE\r\n0\r\n";
-    return text + "0\r\n";
-}
-
-// Ten places with these scores and the given check value.
-inline std::string RecordsWithScores(const std::vector<std::int32_t>& scores, std::int32_t check) {
-    std::string text;
-    for (std::size_t k = 0; k < scores.size(); ++k)
-        text += "name" + std::to_string(k + 1) + "\r\n" + std::to_string(scores[k]) + "\r\n";
-    return text + std::to_string(check) + "\r\n";
-}
-
-inline std::string Options(int bit_depth, int full_screen) {
-    return "0\r\n0\r\n0\r\n" + std::to_string(bit_depth) + "\r\n" + std::to_string(full_screen) + "\r\n";
-}
-
 // Records every value the loading screen's gauge shows, in order: it is a
 // control painted with the form, so it sees each repaint the gauge makes.
 class GaugeProbe : public platform::TControl {
@@ -131,24 +101,11 @@ private:
     zel::TForm1& form_;
 };
 
-// One run of the game, from the main form's creation on, in a scratch
-// working directory of its own.
-class StartupGame {
+// One run of the game, from the main form's creation on, with the loading
+// screen, in a scratch working directory of its own.
+class StartupGame : public HeadlessGame {
 public:
-    StartupGame() {
-        previous_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "zel_startup_XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
-
-        zel::ResetGlobalGameState();
-        rtl::ClearKeptInOutError();
-        app = platform_test::MakeHeadlessApplication(clock);
-        app->SetMessageBoxes(&boxes);
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-        main = std::make_unique<zel::TMainForm>(*app);
-        zel::MainForm = main.get();
+    StartupGame() : HeadlessGame("zel_startup_") {
         form1 = std::make_unique<zel::TForm1>(*app);
         zel::Form1 = form1.get();
         probe = std::make_unique<GaugeProbe>(*form1);
@@ -158,36 +115,12 @@ public:
         main->Show();
     }
 
-    ~StartupGame() {
-        // Closes the music device before the folder goes away.
-        zel::MainForm = nullptr;
-        main.reset();
+    ~StartupGame() override {
         zel::SetScreenSizeSource(nullptr);
         probe.reset();
         zel::Form1 = nullptr;
         form1.reset();
-        app.reset();
-        rtl::ClearKeptInOutError();
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
-
-    static std::filesystem::path Place(std::string_view literal) {
-        std::string path(literal);
-        for (char& c : path)
-            if (c == '\\') c = '/';
-        return path;
-    }
-
-    static void Write(std::string_view literal, const Bytes& bytes) {
-        const std::filesystem::path path = Place(literal);
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                     static_cast<std::streamsize>(bytes.size()));
-    }
-    static void Write(std::string_view literal, std::string_view text) { Write(literal, TextBytes(text)); }
-    static void Remove(std::string_view literal) { std::filesystem::remove(Place(literal)); }
 
     static void WritePicture(const std::string& literal) {
         static const Bytes bmp = Bmp(3, 2);
@@ -205,28 +138,9 @@ public:
         Write("data\\all_zel\\opt.zel", Options(16, 0));
     }
 
-    // One activation of the main form, run as the event loop runs handlers.
-    void Activate() {
-        app->Guard([this] { main->FormActivate(main.get()); });
-    }
-
-    std::vector<std::string> BoxTexts() const {
-        std::vector<std::string> texts;
-        for (const auto& box : boxes.Shown) texts.push_back(box.Text);
-        return texts;
-    }
-
-    platform::SteppedClock clock;
-    platform::MessageBoxRecorder boxes;
-    std::unique_ptr<platform::TApplication> app;
-    std::unique_ptr<zel::TMainForm> main;
     std::unique_ptr<zel::TForm1> form1;
     std::unique_ptr<GaugeProbe> probe;
     int button2_clicks = 0;
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
 };
 
 }  // namespace zel_test

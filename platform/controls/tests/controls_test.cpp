@@ -1,9 +1,9 @@
-#include "application_fixture.h"
+#include "platform/forms/tests/application_fixture.h"
 
 #include "platform/controls/edit.h"
-#include "platform/forms/form.h"
 #include "platform/controls/label.h"
 #include "platform/controls/static_text.h"
+#include "platform/forms/form.h"
 #include "platform/input/virtual_keys.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // position that puts it partly off screen, a few rectangles, texts, and a
 // second of flips to see the frame pacing. Not part of the test run, since it
 // needs a display: run it under xvfb-run and take a screenshot meanwhile.
-#include "platform/forms/application.h"
-#include "platform/core/colors.h"
 #include "platform/controls/dx_draw.h"
+#include "platform/core/colors.h"
+#include "platform/forms/application.h"
 #include "platform/forms/dx_timer.h"
 #include "platform/forms/form.h"
 

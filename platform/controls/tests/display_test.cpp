@@ -1,7 +1,7 @@
-#include "application_fixture.h"
+#include "platform/forms/tests/application_fixture.h"
 
-#include "platform/display/display_errors.h"
 #include "platform/controls/dx_draw.h"
+#include "platform/display/display_errors.h"
 #include "platform/forms/form.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "application_fixture.h"
+#include "platform/forms/tests/application_fixture.h"
 
-#include "platform/forms/form.h"
 #include "platform/controls/gauge.h"
 #include "platform/controls/image_control.h"
 #include "platform/display/screen.h"
+#include "platform/forms/form.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/core/colors.h"
-#include "platform/display/font_resolver.h"
 #include "platform/core/sdl_handles.h"
+#include "platform/display/font_resolver.h"
 #include "platform/display/text_canvas.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/forms/application.h"
 #include "platform/core/clock.h"
+#include "platform/forms/application.h"
 #include "platform/forms/message_boxes.h"
 #include "platform/forms/tests/headless_application.h"
 

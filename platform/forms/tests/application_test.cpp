@@ -1,9 +1,9 @@
 #include "application_fixture.h"
 
+#include "platform/core/utf8.h"
 #include "platform/forms/dx_timer.h"
 #include "platform/forms/form.h"
 #include "platform/forms/headless_guard.h"
-#include "platform/core/utf8.h"
 #include "platform/input/virtual_keys.h"
 #include "rtl/application_title.h"
 
@@ -32,7 +32,7 @@ TEST_F(MessageBoxTest, MessagesAndErrorsAreTitledWithTheApplicationTitle) {
     EXPECT_EQ(boxes.Shown[1].Text, "Image 'bos9' not found.");
     EXPECT_EQ(boxes.Shown[1].Icon, TMsgIcon::Error);
     EXPECT_EQ(boxes.Shown[1].Title, app->Title());
-    EXPECT_EQ(app->Title(), rtl::ApplicationTitle("platform_display_tests"));
+    EXPECT_EQ(app->Title(), rtl::ApplicationTitle("platform_forms_tests"));
 }
 
 TEST_F(MessageBoxTest, AfterACloseRequestLaterBoxesReturnAtOnce) {

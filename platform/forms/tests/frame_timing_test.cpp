@@ -1,8 +1,8 @@
 #include "application_fixture.h"
 
-#include "platform/forms/dx_timer.h"
 #include "platform/display/frame_pacer.h"
 #include "platform/display/frame_rate_meter.h"
+#include "platform/forms/dx_timer.h"
 #include "platform/forms/timer.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "platform/sprites/image_sprite.h"
 #include "platform/pictures/picture_collection.h"
-#include "platform/sprites/sprite_engine.h"
 #include "platform/pictures/tests/test_pictures.h"
+#include "platform/sprites/image_sprite.h"
+#include "platform/sprites/sprite_engine.h"
 
 #include <gtest/gtest.h>
 

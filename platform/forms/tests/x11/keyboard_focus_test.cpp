@@ -3,10 +3,10 @@
 // leaves it to no window at all, and a raised window does not take it.
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
-#include "platform/forms/timer.h"
-#include "platform/input/virtual_keys.h"
 #include "platform/forms/tests/x11/xtest_keyboard.h"
 #include "platform/forms/tests/x11/xvfb_server.h"
+#include "platform/forms/timer.h"
+#include "platform/input/virtual_keys.h"
 
 #include <SDL.h>
 #include <X11/keysym.h>
