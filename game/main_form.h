@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "game/canvas_text_output.h"
+#include "game/drawn_frame.h"
 #include "game/hidden_button.h"
 #include "game/hidden_label.h"
 #include "game/text_output.h"
@@ -78,10 +79,12 @@ public:
     void SetTextOutput(TextOutput* output);
 
 private:
-    void DrawTextLayer();
+    void DrawTextLayer(TextOutput& out);
 
     CanvasTextOutput canvas_output_{DXDraw};
     TextOutput* text_output_ = &canvas_output_;
+    DrawnFrame drawn_frame_;  // what the back surface holds
+    DrawnFrame next_frame_;
 };
 
 // The one main form, created first by the start-up routine.

@@ -17,8 +17,7 @@ bool ShowsRecordsTable() { return GameState == gsMenu || GameState == gsRecords;
 
 }  // namespace
 
-void TMainForm::DrawTextLayer() {
-    TextOutput& out = *text_output_;
+void TMainForm::DrawTextLayer(TextOutput& out) {
     const platform::TFont corner = TimesNewRoman(12, platform::clWhite);
     const platform::TFont hud = TimesNewRoman(16, platform::clYellow);
 

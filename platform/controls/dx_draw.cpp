@@ -85,6 +85,7 @@ void TDXDraw::CreateSurfaces() {
         throw std::runtime_error(std::string("Cannot create the display: ") + SDL_GetError());
     SDL_FillRect(surface_.get(), nullptr, 0);
     must_present_ = true;
+    ++surface_generation_;
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(Owner().Window());
     pacer_.SetRefreshRate(SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 ? mode.refresh_rate : 0);
@@ -136,9 +137,16 @@ void TDXDraw::Fill(TColor color) {
 TCanvas& TDXDraw::Canvas() { return canvas_; }
 
 void TDXDraw::Flip() {
-    if (!CanDraw()) return;
+    if (CanDraw()) FinishFrame(!must_present_ && ShowsBackSurfaceAlready());
+}
+
+void TDXDraw::FlipUnchanged() {
+    if (CanDraw()) FinishFrame(!must_present_);
+}
+
+void TDXDraw::FinishFrame(bool shown_already) {
     canvas_.Release();
-    if (!must_present_ && ShowsBackSurfaceAlready()) {
+    if (shown_already) {
         ++skipped_presents_;
     } else {
         Present();

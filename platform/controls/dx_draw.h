@@ -67,6 +67,13 @@ public:
     // the picture last shown or the window needs it; then, where no present
     // waited for the display, waits out the rest of its refresh period.
     void Flip();
+    // The same for a frame that left the back surface as the last Flip found
+    // it: nothing is compared, and it is presented only where the window
+    // needs it.
+    void FlipUnchanged();
+    // Changes whenever the back surface and the display surfaces are made
+    // anew, so a frame drawn before holds nothing of what is there now.
+    std::uint64_t SurfaceGeneration() const { return surface_generation_; }
     // The window needs its picture again (exposed, resized): the next Flip
     // presents whatever it holds.
     void RepaintNeeded() { must_present_ = true; }
@@ -92,6 +99,7 @@ private:
     void CreateRenderer();
     bool ShowsBackSurfaceAlready() const;
     void Present();
+    void FinishFrame(bool shown_already);
     void EnterFullScreen();
     void CreateSurfaces();
     Uint32 SurfaceFormat() const;
@@ -106,6 +114,7 @@ private:
     SurfacePtr surface_;
     SurfacePtr shown_;  // the picture last presented
     bool must_present_ = true;
+    std::uint64_t surface_generation_ = 0;
     std::uint64_t presents_ = 0;
     std::uint64_t skipped_presents_ = 0;
     TCanvas canvas_;

@@ -3,6 +3,7 @@
 #include "platform/pictures/picture_file.h"
 #include "platform/pictures/pixel_conversion.h"
 
+#include <atomic>
 #include <stdexcept>
 #include <utility>
 
@@ -24,11 +25,17 @@ void TPictureCollectionItem::LoadFromFile(std::string_view literal) { SetPicture
 
 void TPictureCollectionItem::SetPicture(PreparedPicture prepared) {
     if (prepared.key != transparent_color_) prepared = PreparePicture(std::move(prepared.picture), transparent_color_);
-    display_ = nullptr;
+    SetDisplay(nullptr);
     converted_.reset();
     picture_ = std::move(prepared.picture.surface);
     mask_ = std::move(prepared.mask);
     if (display_format_ != SDL_PIXELFORMAT_UNKNOWN) BuildDisplaySurface(display_format_);
+}
+
+void TPictureCollectionItem::SetDisplay(SDL_Surface* display) {
+    static std::atomic<std::uint64_t> last_serial{0};
+    display_ = display;
+    display_serial_ = ++last_serial;
 }
 
 void TPictureCollectionItem::PrepareForDrawing(SDL_Surface& surface) const {
@@ -41,12 +48,12 @@ void TPictureCollectionItem::PrepareForDrawing(SDL_Surface& surface) const {
 
 void TPictureCollectionItem::BuildDisplaySurface(std::uint32_t display_format) {
     display_format_ = display_format;
-    display_ = nullptr;
+    SetDisplay(nullptr);
     converted_.reset();
     if (!picture_) return;
     if (display_format == picture_->format->format) {
         PrepareForDrawing(*picture_);
-        display_ = picture_.get();
+        SetDisplay(picture_.get());
         return;
     }
     // The kept picture may be RLE-encoded by now; the conversion decodes it
@@ -61,7 +68,7 @@ void TPictureCollectionItem::BuildDisplaySurface(std::uint32_t display_format) {
     if (!surface) throw std::runtime_error(SDL_GetError());
     PrepareForDrawing(*surface);
     converted_ = std::move(surface);
-    display_ = converted_.get();
+    SetDisplay(converted_.get());
 }
 
 }  // namespace platform

@@ -58,6 +58,11 @@ public:
     // picture or before the display has initialised.
     SDL_Surface* DisplaySurface() const { return display_; }
     void BuildDisplaySurface(std::uint32_t display_format);
+    // Changes whenever the display surface is set anew, and is never used
+    // twice in a run, by any item: a frame that shows the same serials at the
+    // same places shows the same pixels, even where a freed surface's memory
+    // was given to a new one.
+    std::uint64_t DisplaySerial() const { return display_serial_; }
 
 private:
     void PrepareForDrawing(SDL_Surface& surface) const;
@@ -68,7 +73,10 @@ private:
     SurfacePtr picture_;
     TPixelMask mask_;
     SurfacePtr converted_;  // the display surface where the display is not in the drawn form
+    void SetDisplay(SDL_Surface* display);
+
     SDL_Surface* display_ = nullptr;
+    std::uint64_t display_serial_ = 0;
     std::uint32_t display_format_ = SDL_PIXELFORMAT_UNKNOWN;
 };
 

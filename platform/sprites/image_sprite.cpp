@@ -27,4 +27,13 @@ void TImageSprite::DoDraw(SDL_Surface* target) const {
     SDL_BlitSurface(picture, nullptr, target, &where);
 }
 
+
+bool TImageSprite::ListDrawing(std::vector<TDrawnPicture>& drawn) const {
+    if (ShowsPicture() && ImageItem->DisplaySurface() != nullptr) {
+        const SDL_Point at = PictureOrigin();
+        drawn.push_back({ImageItem->DisplaySerial(), at.x, at.y});
+    }
+    return true;
+}
+
 }  // namespace platform

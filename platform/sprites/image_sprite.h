@@ -24,6 +24,7 @@ protected:
     bool ShowsNoPicture() const override { return !ShowsPicture(); }
     bool TestCollision(const TSprite& other) const override;
     void DoDraw(SDL_Surface* target) const override;
+    bool ListDrawing(std::vector<TDrawnPicture>& drawn) const override;
 
 private:
     bool ShowsPicture() const { return ImageItem != nullptr && ImageItem->HasPicture(); }

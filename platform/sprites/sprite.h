@@ -2,9 +2,21 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace platform {
 
 class TDXSpriteEngine;
+
+// One picture a sprite puts on the target: which one (its display serial)
+// and where its top-left corner goes.
+struct TDrawnPicture {
+    std::uint64_t Serial = 0;
+    int X = 0;
+    int Y = 0;
+    bool operator==(const TDrawnPicture&) const = default;
+};
 
 // A sprite of the engine: created by TDXSpriteEngine::Create, owned by the
 // engine, freed by the purge after it has been marked dead.
@@ -57,6 +69,10 @@ protected:
     // This sprite's side of the collision test, after the bounds overlap.
     virtual bool TestCollision(const TSprite& other) const;
     virtual void DoDraw(SDL_Surface* target) const;
+    // Adds what DoDraw puts on a target to `drawn` and returns true; false
+    // where the sprite cannot say, which a sprite of its own drawing answers
+    // unless it tells.
+    virtual bool ListDrawing(std::vector<TDrawnPicture>& drawn) const;
 
 private:
     friend class TDXSpriteEngine;

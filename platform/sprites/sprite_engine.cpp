@@ -36,10 +36,19 @@ void TDXSpriteEngine::Dead() {
     std::erase_if(children_, [](const std::unique_ptr<TSprite>& s) { return s->deaded_; });
 }
 
+namespace {
+constexpr SDL_Rect kArea{0, 0, TDXSpriteEngine::kAreaWidth, TDXSpriteEngine::kAreaHeight};
+}
+
 void TDXSpriteEngine::Draw(SDL_Surface* target) const {
-    const SDL_Rect area{0, 0, kAreaWidth, kAreaHeight};
     for (const TSprite* sprite : draw_list_)
-        if (StrictlyOverlap(sprite->BoundsRect(), area)) sprite->DoDraw(target);
+        if (StrictlyOverlap(sprite->BoundsRect(), kArea)) sprite->DoDraw(target);
+}
+
+bool TDXSpriteEngine::ListDrawing(std::vector<TDrawnPicture>& drawn) const {
+    for (const TSprite* sprite : draw_list_)
+        if (StrictlyOverlap(sprite->BoundsRect(), kArea) && !sprite->ListDrawing(drawn)) return false;
+    return true;
 }
 
 }  // namespace platform

@@ -45,6 +45,9 @@ public:
     // Draws the sprites in ascending Z, each only if its bounds overlap the
     // engine's 800 x 600 area.
     void Draw(SDL_Surface* target) const;
+    // Lists what Draw would put on a target, in its order; false where a
+    // sprite it would draw cannot say what it draws.
+    bool ListDrawing(std::vector<TDrawnPicture>& drawn) const;
 
     // The sprites in creation order.
     int Count() const { return static_cast<int>(children_.size()); }
