@@ -16,7 +16,7 @@
 #include "rtl/temporary_file.h"
 #include "rtl/tests/child_process.h"
 #include "rtl/tests/killed_writer.h"
-#include "rtl/tests/special_files.h"
+#include "rtl/tests/non_regular_files.h"
 #include "rtl/tests/working_folder.h"
 #include "rtl/text_file.h"
 
@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 using rtl::testing::EntriesOf;
 using rtl::testing::ReadBytes;
 using rtl::testing::RunInChild;
-using rtl::testing::SpecialFile;
+using rtl::testing::NonRegularFile;
 using rtl::testing::WriteBytes;
 
 constexpr const char* kRecords = "data\\all_zel\\res.zel";
@@ -70,7 +70,7 @@ protected:
 // A FIFO, a device or a socket in place of the file is refused at once, for
 // reading and for writing, like a folder there; nothing waits, nothing is read.
 struct NotARegularFileCase {
-    SpecialFile kind;
+    NonRegularFile kind;
     bool for_writing;
 };
 
@@ -82,7 +82,7 @@ void PrintTo(const NotARegularFileCase& c, std::ostream* os) {
 class NotARegularFileTest : public BadDataFileTest, public ::testing::WithParamInterface<NotARegularFileCase> {};
 
 TEST_P(NotARegularFileTest, IsRefusedWithoutWaiting) {
-    ASSERT_TRUE(rtl::testing::MakeSpecialFile(GetParam().kind, kRecordsPath));
+    ASSERT_TRUE(rtl::testing::MakeNonRegularFile(GetParam().kind, kRecordsPath));
     const auto outcome = RunInChild([] {
         rtl::TextFile f;
         return OpenError(f, GetParam().for_writing);
@@ -96,16 +96,16 @@ TEST_P(NotARegularFileTest, IsRefusedWithoutWaiting) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, NotARegularFileTest,
-                         ::testing::Values(NotARegularFileCase{SpecialFile::Fifo, false},
-                                           NotARegularFileCase{SpecialFile::Fifo, true},
-                                           NotARegularFileCase{SpecialFile::LinkToDevZero, false},
-                                           NotARegularFileCase{SpecialFile::LinkToDevZero, true},
-                                           NotARegularFileCase{SpecialFile::LinkToDevNull, false},
-                                           NotARegularFileCase{SpecialFile::LinkToDevNull, true},
-                                           NotARegularFileCase{SpecialFile::Socket, false},
-                                           NotARegularFileCase{SpecialFile::Socket, true},
-                                           NotARegularFileCase{SpecialFile::Folder, false},
-                                           NotARegularFileCase{SpecialFile::Folder, true}));
+                         ::testing::Values(NotARegularFileCase{NonRegularFile::Fifo, false},
+                                           NotARegularFileCase{NonRegularFile::Fifo, true},
+                                           NotARegularFileCase{NonRegularFile::LinkToDevZero, false},
+                                           NotARegularFileCase{NonRegularFile::LinkToDevZero, true},
+                                           NotARegularFileCase{NonRegularFile::LinkToDevNull, false},
+                                           NotARegularFileCase{NonRegularFile::LinkToDevNull, true},
+                                           NotARegularFileCase{NonRegularFile::Socket, false},
+                                           NotARegularFileCase{NonRegularFile::Socket, true},
+                                           NotARegularFileCase{NonRegularFile::Folder, false},
+                                           NotARegularFileCase{NonRegularFile::Folder, true}));
 
 // A write through a symbolic link replaces the file it names, in that file's
 // folder, and leaves the link in place.
@@ -217,8 +217,8 @@ TEST_F(BadDataFileTest, TemporaryNameIsTheSameForEveryWrite) {
 // Something other than a file in the temporary file's place is cleared too.
 TEST_F(BadDataFileTest, NamedWriteClearsWhatStandsInTheTemporaryFilesPlace) {
     rtl::TemporaryFile::AllowUnnamed(false);
-    for (SpecialFile kind : {SpecialFile::Fifo, SpecialFile::LinkToDevNull}) {
-        ASSERT_TRUE(rtl::testing::MakeSpecialFile(kind, rtl::TemporaryFile::NameFor(kRecordsPath)));
+    for (NonRegularFile kind : {NonRegularFile::Fifo, NonRegularFile::LinkToDevNull}) {
+        ASSERT_TRUE(rtl::testing::MakeNonRegularFile(kind, rtl::TemporaryFile::NameFor(kRecordsPath)));
         const auto outcome = RunInChild(WriteNewRecords);
         ASSERT_TRUE(outcome.finished);
         EXPECT_EQ(outcome.result, "");

@@ -19,7 +19,7 @@
 #include "rtl/in_out_error.h"
 #include "rtl/tests/child_process.h"
 #include "rtl/tests/killed_writer.h"
-#include "rtl/tests/special_files.h"
+#include "rtl/tests/non_regular_files.h"
 #include "rtl/tests/working_folder.h"
 #include "startup_fixture.h"
 
@@ -27,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using rtl::testing::RunInChild;
-using rtl::testing::SpecialFile;
+using rtl::testing::NonRegularFile;
 using zel_test::StartupGame;
 
 constexpr const char* kRecords = "data\\all_zel\\res.zel";
@@ -116,14 +116,14 @@ const FileUser kFileUsers[] = {
     {"DialogWrite", "data/all_zel/res.zel", [] { zel::WriteRecordsTable(zel::RecordsTable{}); }},
 };
 
-class NotAFileTest : public ::testing::TestWithParam<std::tuple<FileUser, SpecialFile>> {
+class NotAFileTest : public ::testing::TestWithParam<std::tuple<FileUser, NonRegularFile>> {
 protected:
     rtl::testing::WorkingFolder folder_;
 };
 
 TEST_P(NotAFileTest, IsRefusedWithoutWaiting) {
     const auto& [user, kind] = GetParam();
-    ASSERT_TRUE(rtl::testing::MakeSpecialFile(kind, user.path));
+    ASSERT_TRUE(rtl::testing::MakeNonRegularFile(kind, user.path));
     const auto outcome = RunInChild([&user] {
         try {
             user.use();
@@ -138,8 +138,8 @@ TEST_P(NotAFileTest, IsRefusedWithoutWaiting) {
 
 INSTANTIATE_TEST_SUITE_P(ReadersAndWriter, NotAFileTest,
                          ::testing::Combine(::testing::ValuesIn(kFileUsers),
-                                            ::testing::Values(SpecialFile::Fifo, SpecialFile::LinkToDevZero,
-                                                              SpecialFile::Socket, SpecialFile::Folder)));
+                                            ::testing::Values(NonRegularFile::Fifo, NonRegularFile::LinkToDevZero,
+                                                              NonRegularFile::Socket, NonRegularFile::Folder)));
 
 // The result dialog's write: through a link to the file, and killed half-way.
 class RecordsWriterTest : public ::testing::Test {

@@ -13,21 +13,21 @@
 namespace rtl::testing {
 
 // Things that can stand where a data file should be without being one.
-enum class SpecialFile { Fifo, LinkToDevZero, LinkToDevNull, Socket, Folder };
+enum class NonRegularFile { Fifo, LinkToDevZero, LinkToDevNull, Socket, Folder };
 
-inline void PrintTo(SpecialFile kind, std::ostream* os) {
+inline void PrintTo(NonRegularFile kind, std::ostream* os) {
     static const char* const kNames[] = {"Fifo", "LinkToDevZero", "LinkToDevNull", "Socket", "Folder"};
     *os << kNames[static_cast<int>(kind)];
 }
 
 // Makes `kind` at `path`; false when the system refuses.
-inline bool MakeSpecialFile(SpecialFile kind, const std::filesystem::path& path) {
+inline bool MakeNonRegularFile(NonRegularFile kind, const std::filesystem::path& path) {
     switch (kind) {
-        case SpecialFile::Fifo: return ::mkfifo(path.c_str(), 0666) == 0;
-        case SpecialFile::LinkToDevZero: return ::symlink("/dev/zero", path.c_str()) == 0;
-        case SpecialFile::LinkToDevNull: return ::symlink("/dev/null", path.c_str()) == 0;
-        case SpecialFile::Folder: return ::mkdir(path.c_str(), 0777) == 0;
-        case SpecialFile::Socket: {
+        case NonRegularFile::Fifo: return ::mkfifo(path.c_str(), 0666) == 0;
+        case NonRegularFile::LinkToDevZero: return ::symlink("/dev/zero", path.c_str()) == 0;
+        case NonRegularFile::LinkToDevNull: return ::symlink("/dev/null", path.c_str()) == 0;
+        case NonRegularFile::Folder: return ::mkdir(path.c_str(), 0777) == 0;
+        case NonRegularFile::Socket: {
             // The socket's file stays once the socket is closed.
             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
             sockaddr_un address{};
