@@ -12,6 +12,8 @@ namespace rtl {
 
 bool IsRegularFile(const struct stat& st) { return S_ISREG(st.st_mode); }
 
+void ClearNonBlocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK); }
+
 int OpenRegularFile(const std::filesystem::path& path, int flags) {
     UniqueFd fd(::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     struct stat st {};
@@ -27,9 +29,7 @@ int OpenRegularFile(const std::filesystem::path& path, int flags) {
         errno = EACCES;
         return -1;
     }
-    // Reading and writing a regular file never wait anyway; the flag goes so
-    // that the descriptor behaves like any other.
-    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+    ClearNonBlocking(fd.get());
     return fd.release();
 }
 

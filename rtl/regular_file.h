@@ -17,4 +17,9 @@ int OpenRegularFile(const std::filesystem::path& path, int flags);
 // Whether the stat result is that of a regular file.
 bool IsRegularFile(const struct stat& st);
 
+// Takes O_NONBLOCK off a descriptor opened with it once it is known to be a
+// regular file, whose reads and writes never wait anyway, so that it behaves
+// like any other.
+void ClearNonBlocking(int fd);
+
 }  // namespace rtl

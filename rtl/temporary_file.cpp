@@ -83,7 +83,7 @@ int TemporaryFile::OpenNamed(mode_t mode) {
             fd_.reset();
             return err;
         }
-        ::fcntl(fd_.get(), F_SETFL, ::fcntl(fd_.get(), F_GETFL) & ~O_NONBLOCK);
+        ClearNonBlocking(fd_.get());
         named_ = true;
         return 0;
     }

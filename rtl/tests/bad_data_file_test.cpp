@@ -25,8 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 using rtl::testing::EntriesOf;
 using rtl::testing::ReadBytes;
-using rtl::testing::RunInChild;
 using rtl::testing::NonRegularFile;
+using rtl::testing::RunInChild;
 using rtl::testing::WriteBytes;
 
 constexpr const char* kRecords = "data\\all_zel\\res.zel";

@@ -26,17 +26,16 @@
 namespace {
 
 namespace fs = std::filesystem;
-using rtl::testing::RunInChild;
 using rtl::testing::NonRegularFile;
+using rtl::testing::RunInChild;
 using zel_test::StartupGame;
 
 constexpr const char* kRecords = "data\\all_zel\\res.zel";
 
 // Ten places, the first named `name`, the rest as after a reset; check value 0.
 std::string RecordsWithFirstName(const std::string& name) {
-    std::string records = name + "\r\n0\r\n";
-    for (int k = 2; k <= 10; ++k) records += "\xCD\xE8\xEA\xF2\xEE\r\n0\r\n";
-    return records + "0\r\n";
+    const std::string reset = zel_test::ResetRecords();
+    return name + reset.substr(reset.find("\r\n"));
 }
 
 // `bytes` bytes of Cyrillic words (code page 1251).
