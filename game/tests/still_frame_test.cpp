@@ -75,6 +75,15 @@ TEST_F(StillFrameTest, StillFramesKeepThePictureAndAreNotPresentedAgain) {
     EXPECT_EQ(form->DXDraw.SkippedPresents(), skipped + 5);
     EXPECT_EQ(BackSurface(), drawn);
     EXPECT_EQ(BackSurface(), FullRedraw());
+
+    // A still frame is neither cleared nor drawn again: a mark left on the
+    // back surface outlives it, where a redraw would put the pixel back.
+    Frame();
+    auto* mark = static_cast<Uint8*>(form->DXDraw.Surface()->pixels);
+    const Uint8 marked = static_cast<Uint8>(*mark ^ 0xFF);
+    *mark = marked;
+    Frame();
+    EXPECT_EQ(*mark, marked);
 }
 
 // Each change shows at the next frame, exactly as a full redraw draws it.

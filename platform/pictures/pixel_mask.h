@@ -21,9 +21,6 @@ public:
     int Height() const { return height_; }
     // Bits per pixel of the file the picture came from.
     int BitsPerPixel() const { return bits_per_pixel_; }
-    bool Solid(int x, int y) const {
-        return (bits_[static_cast<std::size_t>(y) * words_per_row_ + static_cast<std::size_t>(x) / 64] >> (x % 64)) & 1u;
-    }
     // The bits of `count` pixels (1 to 64) of row y from x on, pixel x in the
     // lowest bit.
     std::uint64_t Bits(int x, int y, int count) const;
