@@ -5,9 +5,9 @@
 namespace zel_assets {
 
 struct GameResourceEntry {
-  const char* name;
-  const unsigned char* data;
-  std::size_t size;
+    const char* name;
+    const unsigned char* data;
+    std::size_t size;
 };
 
 extern const GameResourceEntry kGameResources[];

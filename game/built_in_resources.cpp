@@ -11,7 +11,9 @@ namespace zel {
 
 namespace {
 
-std::span<const unsigned char> BuiltIn(std::string_view name) { return GameResource(name); }
+std::span<const unsigned char> BuiltIn(std::string_view name) {
+    return GameResource(name);
+}
 
 void SetBuiltInPicture(platform::TPictureCollection& items, std::string_view name, bool jpeg) {
     const std::span<const unsigned char> data = BuiltIn(name);
@@ -23,7 +25,8 @@ void SetBuiltInPicture(platform::TPictureCollection& items, std::string_view nam
 
 void LoadBuiltInPictures(platform::TPictureCollection& items) {
     SetBuiltInPicture(items, "Au1", true);
-    for (std::string_view name : {"bos1", "bos2", "bos3", "pula7"}) SetBuiltInPicture(items, name, false);
+    for (std::string_view name : {"bos1", "bos2", "bos3", "pula7"})
+        SetBuiltInPicture(items, name, false);
 }
 
 void LoadBuiltInWaves(platform::TDXWaveList& waves) {

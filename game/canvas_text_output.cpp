@@ -8,6 +8,8 @@ void CanvasTextOutput::TextOut(const platform::TFont& font, int x, int y, std::s
     canvas.TextOut(x, y, text);
 }
 
-void CanvasTextOutput::Release() { draw_.Canvas().Release(); }
+void CanvasTextOutput::Release() {
+    draw_.Canvas().Release();
+}
 
 }  // namespace zel

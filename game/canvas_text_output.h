@@ -7,13 +7,13 @@ namespace zel {
 
 // The text layer's output onto the display's back surface.
 class CanvasTextOutput : public TextOutput {
-public:
+  public:
     explicit CanvasTextOutput(platform::TDXDraw& draw) : draw_(draw) {}
 
     void TextOut(const platform::TFont& font, int x, int y, std::string_view text) override;
     void Release() override;
 
-private:
+  private:
     platform::TDXDraw& draw_;
 };
 

@@ -3,8 +3,8 @@
 namespace zel {
 
 bool DrawnFrame::Text::operator==(const Text& other) const {
-    return x == other.x && y == other.y && font.Size == other.font.Size && font.Color == other.font.Color &&
-           font.Name == other.font.Name && text == other.text;
+    return x == other.x && y == other.y && font.Size == other.font.Size &&
+           font.Color == other.font.Color && font.Name == other.font.Name && text == other.text;
 }
 
 void DrawnFrame::Start(std::uint64_t surface_generation) {
@@ -25,7 +25,8 @@ void DrawnFrame::TextOut(const platform::TFont& font, int x, int y, std::string_
 }
 
 void DrawnFrame::WriteTexts(TextOutput& out) const {
-    for (std::size_t i = 0; i < text_count_; ++i) out.TextOut(texts_[i].font, texts_[i].x, texts_[i].y, texts_[i].text);
+    for (std::size_t i = 0; i < text_count_; ++i)
+        out.TextOut(texts_[i].font, texts_[i].x, texts_[i].y, texts_[i].text);
 }
 
 bool DrawnFrame::SameAs(const DrawnFrame& other) const {

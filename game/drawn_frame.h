@@ -15,7 +15,7 @@ namespace zel {
 // that hold the same leave the same pixels, so a frame equal to the one on
 // the back surface already need not be drawn again.
 class DrawnFrame : public TextOutput {
-public:
+  public:
     struct Text {
         platform::TFont font;
         int x = 0;
@@ -38,7 +38,7 @@ public:
 
     bool SameAs(const DrawnFrame& other) const;
 
-private:
+  private:
     bool known_ = false;
     std::uint64_t surface_generation_ = 0;
     std::vector<platform::TDrawnPicture> pictures_;

@@ -1,7 +1,6 @@
-#include "game/main_form.h"
-
 #include <utility>
 
+#include "game/main_form.h"
 #include "platform/core/colors.h"
 
 namespace zel {
@@ -21,7 +20,8 @@ void TMainForm::DXTimerTimer(platform::TObject*, int LagCount) {
     // not kept there, so those frames are written whole.
     DrawnFrame& frame = next_frame_;
     frame.Start(DXDraw.SurfaceGeneration());
-    if (!DXSpriteEngine.ListDrawing(frame.Pictures()) || text_output_ != &canvas_output_) frame.Forget();
+    if (!DXSpriteEngine.ListDrawing(frame.Pictures()) || text_output_ != &canvas_output_)
+        frame.Forget();
     DrawTextLayer(frame);
 
     if (frame.SameAs(drawn_frame_)) {

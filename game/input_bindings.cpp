@@ -7,7 +7,8 @@ namespace zel {
 namespace {
 
 // Windows virtual-key codes of the bound keys.
-constexpr int vkTab = 9, vkShift = 16, vkSpace = 32, vkLeft = 37, vkUp = 38, vkRight = 39, vkDown = 40;
+constexpr int vkTab = 9, vkShift = 16, vkSpace = 32, vkLeft = 37, vkUp = 38, vkRight = 39,
+              vkDown = 40;
 constexpr int vkNumpad2 = 98, vkNumpad4 = 100, vkNumpad6 = 102, vkNumpad8 = 104, vkMultiply = 106;
 
 void BindKeys(platform::TKeyboard& keyboard) {

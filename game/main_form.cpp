@@ -9,7 +9,8 @@ namespace zel {
 
 TMainForm* MainForm = nullptr;
 
-TMainForm::TMainForm(platform::TApplication& application) : TMainForm(application, platform::InputSources{}) {}
+TMainForm::TMainForm(platform::TApplication& application)
+    : TMainForm(application, platform::InputSources{}) {}
 
 TMainForm::TMainForm(platform::TApplication& application, platform::InputSources input)
     : TForm(application, 803, 572),
@@ -24,14 +25,16 @@ TMainForm::TMainForm(platform::TApplication& application, platform::InputSources
 
     DXDraw.AlignToClient();
     DXDraw.Options = {platform::doFlip, platform::doSelectDriver};
-    DXDraw.AddSurfaceBuilder([this](const SDL_PixelFormat& format) { ImageList.BuildDisplaySurfaces(format); });
+    DXDraw.AddSurfaceBuilder(
+        [this](const SDL_PixelFormat& format) { ImageList.BuildDisplaySurfaces(format); });
     DXDraw.OnInitialize = [this](platform::TObject* sender) { DXDrawInitialize(sender); };
     DXDraw.OnFinalize = [this](platform::TObject* sender) { DXDrawFinalize(sender); };
-    DXDraw.OnMouseMove = [this](platform::TObject* sender, platform::TShiftState shift, int x, int y) {
-        DXDrawMouseMove(sender, shift, x, y);
-    };
+    DXDraw.OnMouseMove = [this](platform::TObject* sender, platform::TShiftState shift, int x,
+                                int y) { DXDrawMouseMove(sender, shift, x, y); };
 
-    DXTimer.OnTimer = [this](platform::TObject* sender, int lag_count) { DXTimerTimer(sender, lag_count); };
+    DXTimer.OnTimer = [this](platform::TObject* sender, int lag_count) {
+        DXTimerTimer(sender, lag_count);
+    };
     DXTimer.OnActivate = [this](platform::TObject* sender) { DXTimerActivate(sender); };
     DXTimer.OnDeactivate = [this](platform::TObject* sender) { DXTimerDeactivate(sender); };
 
@@ -64,7 +67,9 @@ TMainForm::TMainForm(platform::TApplication& application, platform::InputSources
 
 TMainForm::~TMainForm() = default;
 
-void TMainForm::SetTextOutput(TextOutput* output) { text_output_ = output ? output : &canvas_output_; }
+void TMainForm::SetTextOutput(TextOutput* output) {
+    text_output_ = output ? output : &canvas_output_;
+}
 
 // The display is true colour only, so no palette is built.
 void TMainForm::FormCreate(platform::TObject*) {
@@ -81,11 +86,17 @@ void TMainForm::FormCreate(platform::TObject*) {
     MenuIndex = 1;
 }
 
-void TMainForm::FormClose(platform::TObject*) { DXTimer.SetEnabled(false); }
+void TMainForm::FormClose(platform::TObject*) {
+    DXTimer.SetEnabled(false);
+}
 
-void TMainForm::DXDrawInitialize(platform::TObject*) { DXTimer.SetEnabled(true); }
+void TMainForm::DXDrawInitialize(platform::TObject*) {
+    DXTimer.SetEnabled(true);
+}
 
-void TMainForm::DXDrawFinalize(platform::TObject*) { DXTimer.SetEnabled(false); }
+void TMainForm::DXDrawFinalize(platform::TObject*) {
+    DXTimer.SetEnabled(false);
+}
 
 // The display never takes the keyboard focus, so these only hand a key that
 // reaches it to the form's own handling, which runs it once.
@@ -93,7 +104,9 @@ void TMainForm::DXDrawKeyDown(platform::TObject*, std::uint16_t& Key, platform::
     KeyDown(Key, Shift);
 }
 
-void TMainForm::DXDrawKeyPress(platform::TObject*, std::string& Key) { KeyPress(Key); }
+void TMainForm::DXDrawKeyPress(platform::TObject*, std::string& Key) {
+    KeyPress(Key);
+}
 
 void TMainForm::DXDrawMouseMove(platform::TObject*, platform::TShiftState, int, int) {
     DXDraw.SetCursorHidden(true);
@@ -101,9 +114,13 @@ void TMainForm::DXDrawMouseMove(platform::TObject*, platform::TShiftState, int, 
 
 // Nothing pauses while another application has the focus: the caption only
 // says so.
-void TMainForm::DXTimerActivate(platform::TObject*) { SetCaption(Application().Title()); }
+void TMainForm::DXTimerActivate(platform::TObject*) {
+    SetCaption(Application().Title());
+}
 
-void TMainForm::DXTimerDeactivate(platform::TObject*) { SetCaption(Application().Title() + " [Pause]"); }
+void TMainForm::DXTimerDeactivate(platform::TObject*) {
+    SetCaption(Application().Title() + " [Pause]");
+}
 
 // Runs whenever a play ends, for any reason; a player at the end of the music
 // starts again from its beginning.

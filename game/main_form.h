@@ -35,7 +35,7 @@
 namespace zel {
 
 class TMainForm : public platform::TForm {
-public:
+  public:
     explicit TMainForm(platform::TApplication& application);
     // The same with the input component reading from the given sources
     // (tests put a scripted keyboard and joystick in).
@@ -78,7 +78,7 @@ public:
     // Where the text layer writes; nullptr puts the display's canvas back.
     void SetTextOutput(TextOutput* output);
 
-private:
+  private:
     void DrawTextLayer(TextOutput& out);
 
     CanvasTextOutput canvas_output_{DXDraw};

@@ -11,7 +11,7 @@ namespace zel {
 // numbering avoids off-by-one translations all over the rules.
 template <typename T, std::size_t N>
 class OneBasedArray {
-public:
+  public:
     static constexpr int First = 1;
     static constexpr int Last = static_cast<int>(N);
 
@@ -25,7 +25,7 @@ public:
     }
     void Fill(const T& value) { items_.fill(value); }
 
-private:
+  private:
     std::array<T, N> items_{};
 };
 

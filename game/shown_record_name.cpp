@@ -8,7 +8,9 @@ namespace {
 
 constexpr char kSoftHyphen = '\xAD';
 
-bool TakesNoRoom(char byte) { return byte == '\0' || byte == kSoftHyphen; }
+bool TakesNoRoom(char byte) {
+    return byte == '\0' || byte == kSoftHyphen;
+}
 
 }  // namespace
 

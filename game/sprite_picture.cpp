@@ -8,7 +8,9 @@ const platform::TPictureCollectionItem* PictureByName(std::string_view name) {
     return MainForm->ImageList.Items.Find(name);
 }
 
-void ShowPicture(platform::TImageSprite& sprite, std::string_view name) { sprite.ImageItem = PictureByName(name); }
+void ShowPicture(platform::TImageSprite& sprite, std::string_view name) {
+    sprite.ImageItem = PictureByName(name);
+}
 
 void TakePictureSize(platform::TImageSprite& sprite) {
     sprite.Width = sprite.ImageItem->Width();

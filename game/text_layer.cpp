@@ -11,9 +11,13 @@ namespace zel {
 
 namespace {
 
-platform::TFont TimesNewRoman(int size, platform::TColor color) { return {"Times New Roman", size, color}; }
+platform::TFont TimesNewRoman(int size, platform::TColor color) {
+    return {"Times New Roman", size, color};
+}
 
-bool ShowsRecordsTable() { return GameState == gsMenu || GameState == gsRecords; }
+bool ShowsRecordsTable() {
+    return GameState == gsMenu || GameState == gsRecords;
+}
 
 }  // namespace
 
@@ -22,7 +26,8 @@ void TMainForm::DrawTextLayer(TextOutput& out) {
     const platform::TFont hud = TimesNewRoman(16, platform::clYellow);
 
     if (CheatFlag) out.TextOut(corner, 0, 12, "CHEAT!!!!!!!!");
-    if (GameOptions[FpsOff] == 0) out.TextOut(corner, 0, 0, "FPS: " + std::to_string(DXTimer.FrameRate()));
+    if (GameOptions[FpsOff] == 0)
+        out.TextOut(corner, 0, 0, "FPS: " + std::to_string(DXTimer.FrameRate()));
 
     // The HUD numbers ride on the HUD panel, 37 pixels below its top edge.
     const int hud_y = static_cast<int>(RoundHalfEven(HudY)) + 37;
@@ -45,8 +50,8 @@ void TMainForm::DrawTextLayer(TextOutput& out) {
     }
 
     // Follows the left level-completed picture; off the picture while it is out.
-    out.TextOut(TimesNewRoman(50, platform::clYellow), static_cast<int>(RoundHalfEven(LevelTextX)) + 245, 270,
-                std::to_string(Level));
+    out.TextOut(TimesNewRoman(50, platform::clYellow),
+                static_cast<int>(RoundHalfEven(LevelTextX)) + 245, 270, std::to_string(Level));
 }
 
 }  // namespace zel

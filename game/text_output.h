@@ -10,7 +10,7 @@ namespace zel {
 // game, a recorder in the tests (which check texts, places, sizes and colours
 // rather than pixels).
 class TextOutput {
-public:
+  public:
     virtual ~TextOutput() = default;
     // One text, top-left corner at (x, y), transparent background.
     virtual void TextOut(const platform::TFont& font, int x, int y, std::string_view text) = 0;

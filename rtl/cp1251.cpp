@@ -100,7 +100,9 @@ std::string Utf8ToCp1251(std::string_view utf8) {
     return out;
 }
 
-bool IsCp1251Representable(char32_t character) { return ByteOf(character).has_value(); }
+bool IsCp1251Representable(char32_t character) {
+    return ByteOf(character).has_value();
+}
 
 bool IsCp1251Representable(std::string_view utf8) {
     while (!utf8.empty()) {

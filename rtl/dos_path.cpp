@@ -10,8 +10,7 @@ namespace rtl {
 namespace {
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
@@ -40,8 +39,8 @@ std::string MatchEntry(const std::filesystem::path& dir, const std::string& name
     if (name == "." || name == "..") return name;
     if (std::filesystem::exists(dir / name, ec)) return name;
     std::vector<std::string> matches;
-    for (std::filesystem::directory_iterator it(dir.empty() ? "." : dir, ec), end;
-         !ec && it != end; it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(dir.empty() ? "." : dir, ec), end; !ec && it != end;
+         it.increment(ec)) {
         std::string entry = it->path().filename().string();
         if (EqualsIgnoringAsciiCase(entry, name)) matches.push_back(std::move(entry));
     }

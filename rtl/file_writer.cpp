@@ -1,7 +1,8 @@
 #include "rtl/file_writer.h"
 
-#include <cerrno>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace rtl {
 namespace {

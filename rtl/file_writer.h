@@ -1,7 +1,8 @@
 #pragma once
 
-#include <cstddef>
 #include <sys/types.h>
+
+#include <cstddef>
 
 namespace rtl {
 

@@ -22,7 +22,7 @@ std::string InOutErrorMessage(int code);
 
 // The file error that an open check raises; what() is the message above.
 class EInOutError : public std::runtime_error {
-public:
+  public:
     explicit EInOutError(int code) : std::runtime_error(InOutErrorMessage(code)), ErrorCode(code) {}
 
     int ErrorCode;

@@ -9,7 +9,9 @@ int kept_code = 0;
 
 }  // namespace
 
-void KeepInOutError(int code) { kept_code = code; }
+void KeepInOutError(int code) {
+    kept_code = code;
+}
 
 void RaiseKeptInOutError() {
     if (kept_code == 0) return;
@@ -18,8 +20,12 @@ void RaiseKeptInOutError() {
     throw EInOutError(code);
 }
 
-int KeptInOutError() { return kept_code; }
+int KeptInOutError() {
+    return kept_code;
+}
 
-void ClearKeptInOutError() { kept_code = 0; }
+void ClearKeptInOutError() {
+    kept_code = 0;
+}
 
 }  // namespace rtl

@@ -8,7 +8,8 @@ namespace {
 
 uint32_t SteadyClockSeed() {
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(ticks).count());
+    return static_cast<uint32_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(ticks).count());
 }
 
 std::unique_ptr<RandomGenerator>& CurrentGenerator() {
@@ -28,13 +29,20 @@ int32_t LinearCongruentialGenerator::Random(int32_t n) {
     return static_cast<int32_t>((uint64_t{RandSeed} * static_cast<uint32_t>(n)) >> 32);
 }
 
-void LinearCongruentialGenerator::Randomize() { RandSeed = clock_(); }
+void LinearCongruentialGenerator::Randomize() {
+    RandSeed = clock_();
+}
 
-int32_t Random(int32_t n) { return CurrentGenerator()->Random(n); }
+int32_t Random(int32_t n) {
+    return CurrentGenerator()->Random(n);
+}
 
-void Randomize() { CurrentGenerator()->Randomize(); }
+void Randomize() {
+    CurrentGenerator()->Randomize();
+}
 
-std::unique_ptr<RandomGenerator> ReplaceRandomGenerator(std::unique_ptr<RandomGenerator> generator) {
+std::unique_ptr<RandomGenerator> ReplaceRandomGenerator(
+    std::unique_ptr<RandomGenerator> generator) {
     if (!generator) generator = std::make_unique<LinearCongruentialGenerator>();
     return std::exchange(CurrentGenerator(), std::move(generator));
 }

@@ -10,7 +10,7 @@ namespace rtl {
 // 0 to n - 1. It starts from a fixed seed, so everything drawn before the
 // first Randomize (the star field) comes out the same at every start.
 class RandomGenerator {
-public:
+  public:
     virtual ~RandomGenerator() = default;
     // 0 to n - 1; 0 for n <= 0.
     virtual int32_t Random(int32_t n) = 0;
@@ -21,7 +21,7 @@ public:
 // The 32-bit linear congruential generator seed := seed * 134775813 + 1,
 // whose Random(n) is the high 32 bits of seed * n.
 class LinearCongruentialGenerator : public RandomGenerator {
-public:
+  public:
     using SeedClock = std::function<uint32_t()>;
 
     // `clock` gives the seed for Randomize; by default the low 32 bits of the
@@ -33,7 +33,7 @@ public:
 
     uint32_t RandSeed;
 
-private:
+  private:
     SeedClock clock_;
 };
 

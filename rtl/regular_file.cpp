@@ -10,9 +10,13 @@
 
 namespace rtl {
 
-bool IsRegularFile(const struct stat& st) { return S_ISREG(st.st_mode); }
+bool IsRegularFile(const struct stat& st) {
+    return S_ISREG(st.st_mode);
+}
 
-void ClearNonBlocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK); }
+void ClearNonBlocking(int fd) {
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+}
 
 int OpenRegularFile(const std::filesystem::path& path, int flags) {
     UniqueFd fd(::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));

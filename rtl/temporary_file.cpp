@@ -23,9 +23,13 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 }
 
 // The errors by which a kernel or a file system says it has no unnamed files.
-bool HasNoUnnamedFiles(int err) { return err == EOPNOTSUPP || err == EISDIR || err == EINVAL; }
+bool HasNoUnnamedFiles(int err) {
+    return err == EOPNOTSUPP || err == EISDIR || err == EINVAL;
+}
 
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 }  // namespace
 
@@ -33,7 +37,9 @@ std::filesystem::path TemporaryFile::NameFor(const std::filesystem::path& target
     return FolderOf(target) / ("." + target.filename().string() + ".tmp");
 }
 
-void TemporaryFile::AllowUnnamed(bool allowed) { unnamed_allowed = allowed; }
+void TemporaryFile::AllowUnnamed(bool allowed) {
+    unnamed_allowed = allowed;
+}
 
 int TemporaryFile::Open(const std::filesystem::path& target, mode_t mode) {
     Discard();
@@ -61,8 +67,10 @@ int TemporaryFile::OpenUnnamed(mode_t mode) {
 // have renamed that very file over its target meanwhile.
 int TemporaryFile::OpenNamed(mode_t mode) {
     for (int attempt = 0; attempt < kNamedAttempts; ++attempt) {
-        fd_.reset(::open(name_.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, mode));
-        struct stat held {}, named {};
+        fd_.reset(
+            ::open(name_.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, mode));
+        struct stat held {
+        }, named{};
         if (!fd_ || ::fstat(fd_.get(), &held) != 0 || !IsRegularFile(held)) {
             // Something other than a file of ours is in the way (a link, a
             // FIFO): it goes, and the next attempt makes a file.
@@ -97,10 +105,13 @@ int TemporaryFile::LinkUnnamed() {
     int err = EEXIST;
     for (int attempt = 0; attempt < 2 && err == EEXIST; ++attempt) {
         if (::unlink(name_.c_str()) != 0 && errno != ENOENT) return errno;
-        if (::linkat(AT_FDCWD, by_descriptor.c_str(), AT_FDCWD, name_.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+        if (::linkat(AT_FDCWD, by_descriptor.c_str(), AT_FDCWD, name_.c_str(), AT_SYMLINK_FOLLOW) ==
+            0)
+            return 0;
         err = errno;
         // Without /proc the descriptor itself is linked, which needs more rights.
-        if (err == ENOENT && ::linkat(fd_.get(), "", AT_FDCWD, name_.c_str(), AT_EMPTY_PATH) == 0) return 0;
+        if (err == ENOENT && ::linkat(fd_.get(), "", AT_FDCWD, name_.c_str(), AT_EMPTY_PATH) == 0)
+            return 0;
         if (err == ENOENT) err = errno;
     }
     return err;

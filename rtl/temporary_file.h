@@ -21,7 +21,7 @@ namespace rtl {
 // is locked while it is written, so a second writer of a target that does
 // not exist yet is refused rather than writing into the same file.
 class TemporaryFile {
-public:
+  public:
     TemporaryFile() = default;
     ~TemporaryFile() { Discard(); }
     TemporaryFile(const TemporaryFile&) = delete;
@@ -45,7 +45,7 @@ public:
     // Throws away what was written and whatever name it had.
     void Discard();
 
-private:
+  private:
     int OpenUnnamed(mode_t mode);
     int OpenNamed(mode_t mode);
     int LinkUnnamed();

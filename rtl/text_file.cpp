@@ -25,7 +25,9 @@ constexpr char kEndOfFileByte = 26;
 constexpr std::size_t kMaxTokenLength = 32;
 constexpr std::size_t kReadChunk = 64 * 1024;
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool IsBlank(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
 
 std::filesystem::path FolderOf(const std::filesystem::path& file) {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
@@ -38,13 +40,19 @@ bool FolderExists(const std::filesystem::path& file) {
 
 // A file is read-only when no write bit is set in its mode; root would ignore
 // the bits, so they are tested rather than left to open(2).
-bool IsReadOnly(const struct stat& st) { return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
+bool IsReadOnly(const struct stat& st) {
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
 
 }  // namespace
 
-TextFile::~TextFile() { Release(); }
+TextFile::~TextFile() {
+    Release();
+}
 
-void TextFile::AssignFile(std::string_view literal) { literal_ = literal; }
+void TextFile::AssignFile(std::string_view literal) {
+    literal_ = literal;
+}
 
 void TextFile::FailOpen(int err) {
     const int code = InOutErrorCodeFromErrno(err, FolderExists(target_));
@@ -84,7 +92,8 @@ void TextFile::ReadWholeFile() {
     pos_ = 0;
     struct stat st {};
     std::size_t room = kReadChunk;
-    if (::fstat(target_fd_.get(), &st) == 0 && st.st_size > 0) room = static_cast<std::size_t>(st.st_size) + 1;
+    if (::fstat(target_fd_.get(), &st) == 0 && st.st_size > 0)
+        room = static_cast<std::size_t>(st.st_size) + 1;
     std::size_t held = 0;
     for (;;) {
         // A file that grows while it is read gets more room as it goes.
@@ -127,7 +136,9 @@ void TextFile::Rewrite() {
     mode_ = Mode::Output;
 }
 
-bool TextFile::AtEnd() const { return pos_ >= buffer_.size() || buffer_[pos_] == kEndOfFileByte; }
+bool TextFile::AtEnd() const {
+    return pos_ >= buffer_.size() || buffer_[pos_] == kEndOfFileByte;
+}
 
 int32_t TextFile::ReadInteger() {
     if (!ReadyForInput()) return 0;

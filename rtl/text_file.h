@@ -31,7 +31,7 @@ namespace rtl {
 // Only regular files are opened: a FIFO, device, socket or folder in place of
 // the file is refused with "File access denied", and no open ever waits.
 class TextFile {
-public:
+  public:
     TextFile() = default;
     ~TextFile();
     TextFile(const TextFile&) = delete;
@@ -64,7 +64,7 @@ public:
     // Writes out and closes; a failure is kept, and the old file stays whole.
     void CloseFile();
 
-private:
+  private:
     enum class Mode { Closed, Input, Output };
 
     [[noreturn]] void FailOpen(int err);

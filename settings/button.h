@@ -8,9 +8,9 @@
 // button is pressed by either key. It is never a default button, so Enter with
 // the focus on another control presses no button at all.
 class TButton : public QPushButton {
-public:
+  public:
     TButton(const QString& caption, QWidget* parent);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 };

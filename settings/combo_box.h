@@ -10,7 +10,7 @@ namespace settings_detail {
 // box and goes only after it.
 struct DropDownListStyle {
     class Style : public QProxyStyle {
-    public:
+      public:
         int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                       QStyleHintReturn* returned) const override;
     };
@@ -23,6 +23,6 @@ struct DropDownListStyle {
 // below the box (above it only where the screen has no room below), each item
 // at the height its size hint asks for.
 class TComboBox : private settings_detail::DropDownListStyle, public QComboBox {
-public:
+  public:
     explicit TComboBox(QWidget* parent);
 };

@@ -17,7 +17,9 @@ void ShowBox(QMessageBox::Icon icon, const QString& text) {
 
 }  // namespace
 
-void ShowMessage(const QString& text) { ShowBox(QMessageBox::NoIcon, text); }
+void ShowMessage(const QString& text) {
+    ShowBox(QMessageBox::NoIcon, text);
+}
 
 void ShowException(const std::exception& error) {
     ShowBox(QMessageBox::Critical, QString::fromUtf8(error.what()) + '.');

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <exception>
 
 // The program's modal message boxes: one OK button, centred on the screen,

@@ -26,12 +26,15 @@ void TRadioGroup::ArrangeButtons(int columns) {
     for (int i = 0; i < count; ++i) {
         const int column = i / rows;
         const int row = i % rows;
-        buttons_[static_cast<std::size_t>(i)]->setGeometry(8 + column * column_width,
-                                                           top + row * row_height, column_width,
-                                                           row_height);
+        buttons_[static_cast<std::size_t>(i)]->setGeometry(
+            8 + column * column_width, top + row * row_height, column_width, row_height);
     }
 }
 
-int TRadioGroup::ItemIndex() const { return group_.checkedId(); }
+int TRadioGroup::ItemIndex() const {
+    return group_.checkedId();
+}
 
-void TRadioGroup::SetItemIndex(int index) { Button(index)->setChecked(true); }
+void TRadioGroup::SetItemIndex(int index) {
+    Button(index)->setChecked(true);
+}

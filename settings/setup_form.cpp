@@ -3,7 +3,6 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
-
 #include <array>
 
 #include "rtl/cp1251.h"
@@ -17,7 +16,9 @@ constexpr const char* kRecordsFile = "data\\all_zel\\res.zel";
 constexpr int kRecordPlaces = 10;
 constexpr int kItemHeight = 16;
 
-QStringList OnOff() { return {QString::fromUtf8("Вкл"), QString::fromUtf8("Выкл")}; }
+QStringList OnOff() {
+    return {QString::fromUtf8("Вкл"), QString::fromUtf8("Выкл")};
+}
 
 // The desktop's sans-serif at 8 points, in place of the form's "MS Sans Serif".
 QFont FormFont() {
@@ -93,9 +94,12 @@ void TForm1::SetUpButtons() {
         button->setObjectName(QString("Button%1").arg(number++));
         button->setGeometry(rect);
     }
-    connect(&Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }); });
-    connect(&Button2, &QPushButton::clicked, this, [this] { RunHandler([this] { Button2Click(); }); });
-    connect(&Button3, &QPushButton::clicked, this, [this] { RunHandler([this] { Button3Click(); }); });
+    connect(&Button1, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { Button1Click(); }); });
+    connect(&Button2, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { Button2Click(); }); });
+    connect(&Button3, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { Button3Click(); }); });
 }
 
 void TForm1::SetUpTabOrder() {
@@ -115,7 +119,9 @@ void TForm1::CenterOnScreen() {
     }
 }
 
-void TForm1::Button3Click() { close(); }
+void TForm1::Button3Click() {
+    close();
+}
 
 void TForm1::Button1Click() {
     // Entries 1 to 5 in the line order of the options file.

@@ -13,7 +13,7 @@
 // resets the records. It never reads either file, so it always opens at its
 // defaults.
 class TForm1 : public QWidget {
-public:
+  public:
     TForm1();
 
     QLabel StaticText1;
@@ -36,7 +36,7 @@ public:
     void Button1Click();  // "Принять": writes the options file, then closes
     void Button2Click();  // "Обнулить рекорды": resets the records file
 
-private:
+  private:
     void SetUpStaticText();
     void SetUpScreenMode();
     void SetUpButtons();

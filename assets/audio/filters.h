@@ -5,11 +5,11 @@ namespace audio {
 // Removes the constant offset a synthesised signal may drift to (one-pole
 // high-pass at a few hertz), so the effects and the music sit on zero.
 class DcBlocker {
-public:
+  public:
     DcBlocker(double cutoff_hz, double rate);
     double Process(double x);
 
-private:
+  private:
     double pole_;
     double last_in_ = 0.0;
     double last_out_ = 0.0;
@@ -17,12 +17,12 @@ private:
 
 // Gentle one-pole low-pass, for smoothing noise into rumble.
 class OnePoleLowPass {
-public:
+  public:
     OnePoleLowPass(double cutoff_hz, double rate);
     void SetCutoff(double cutoff_hz);
     double Process(double x);
 
-private:
+  private:
     double rate_;
     double coeff_ = 0.0;
     double state_ = 0.0;
@@ -31,7 +31,7 @@ private:
 // Resonant state-variable filter (trapezoidal form, stable under fast cutoff
 // sweeps); one call gives the low-, band- and high-pass outputs together.
 class StateVariableFilter {
-public:
+  public:
     struct Outputs {
         double low;
         double band;
@@ -43,7 +43,7 @@ public:
     void Set(double cutoff_hz, double resonance);
     Outputs Process(double x);
 
-private:
+  private:
     double rate_;
     double g_ = 0.0;
     double k_ = 2.0;

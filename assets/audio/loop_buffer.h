@@ -9,7 +9,7 @@ namespace audio {
 // rings past the loop's end sounds on at its start, so the loop is seamless
 // by construction.
 class LoopBuffer {
-public:
+  public:
     explicit LoopBuffer(std::size_t frames) : left_(frames, 0.0), right_(frames, 0.0) {}
 
     std::size_t Frames() const { return left_.size(); }
@@ -25,7 +25,7 @@ public:
     const std::vector<double>& Left() const { return left_; }
     const std::vector<double>& Right() const { return right_; }
 
-private:
+  private:
     std::vector<double> left_;
     std::vector<double> right_;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "assets/audio/music_renderer.h"
-
 #include <vector>
+
+#include "assets/audio/music_renderer.h"
 
 namespace audio {
 

@@ -1,24 +1,28 @@
 #include "assets/audio/music_instruments.h"
 
-#include "assets/audio/envelope.h"
-#include "assets/audio/filters.h"
-#include "assets/audio/noise_source.h"
-#include "assets/audio/oscillator.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
 
+#include "assets/audio/envelope.h"
+#include "assets/audio/filters.h"
+#include "assets/audio/noise_source.h"
+#include "assets/audio/oscillator.h"
+
 namespace audio {
 namespace {
 
 constexpr double kRate = kMusicRate;
 
-double NoteFrequency(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+double NoteFrequency(int note) {
+    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
 
-double Cents(double cents) { return std::pow(2.0, cents / 1200.0); }
+double Cents(double cents) {
+    return std::pow(2.0, cents / 1200.0);
+}
 
 // Level of a held note: a smooth rise, full while the key is held, then an
 // exponential release.
@@ -31,8 +35,11 @@ double HeldLevel(double t, double hold, double attack, double release) {
 // Equal-power pan law, -1 left to +1 right.
 struct Pan {
     explicit Pan(double pan)
-        : left(std::cos((pan + 1.0) * std::numbers::pi / 4.0)), right(std::sin((pan + 1.0) * std::numbers::pi / 4.0)) {}
-    std::array<double, 2> operator()(double sample) const { return {sample * left, sample * right}; }
+        : left(std::cos((pan + 1.0) * std::numbers::pi / 4.0)),
+          right(std::sin((pan + 1.0) * std::numbers::pi / 4.0)) {}
+    std::array<double, 2> operator()(double sample) const {
+        return {sample * left, sample * right};
+    }
     double left;
     double right;
 };
@@ -76,8 +83,9 @@ void Kick(const NoteEvent& note, std::uint32_t seed, LoopBuffer& bus) {
     NoiseSource noise(seed);
     const double gain = 0.9 * note.velocity;
     Play(bus, note, 0.4, Pan(0.0), [&](double t) {
-        const double x = body.Next(48.0 + 120.0 * std::exp(-t / 0.025)) * AttackDecay(t, 0.001, 0.14) +
-                         0.3 * noise.Next() * std::exp(-t / 0.002);
+        const double x =
+            body.Next(48.0 + 120.0 * std::exp(-t / 0.025)) * AttackDecay(t, 0.001, 0.14) +
+            0.3 * noise.Next() * std::exp(-t / 0.002);
         const double driven = std::tanh(1.5 * x) / std::tanh(1.5);
         return gain * driven;
     });
@@ -168,12 +176,17 @@ void Pad(const NoteEvent& note, std::uint32_t seed, LoopBuffer& bus) {
         Pan pan;
     };
     std::array<Voice, 3> voices = {{
-        {Oscillator(Waveform::Saw, kRate, 0.5 + 0.5 * phases.Next()), StateVariableFilter(kRate), Cents(-11.0), Pan(-0.7)},
-        {Oscillator(Waveform::Saw, kRate, 0.5 + 0.5 * phases.Next()), StateVariableFilter(kRate), 1.0, Pan(0.0)},
-        {Oscillator(Waveform::Saw, kRate, 0.5 + 0.5 * phases.Next()), StateVariableFilter(kRate), Cents(11.0), Pan(0.7)},
+        {Oscillator(Waveform::Saw, kRate, 0.5 + 0.5 * phases.Next()), StateVariableFilter(kRate),
+         Cents(-11.0), Pan(-0.7)},
+        {Oscillator(Waveform::Saw, kRate, 0.5 + 0.5 * phases.Next()), StateVariableFilter(kRate),
+         1.0, Pan(0.0)},
+        {Oscillator(Waveform::Saw, kRate, 0.5 + 0.5 * phases.Next()), StateVariableFilter(kRate),
+         Cents(11.0), Pan(0.7)},
     }};
-    const double start = static_cast<double>(static_cast<std::size_t>(note.step) * kStepFrames) / kRate;
-    const double sweep_period = static_cast<double>(kLoopFrames) / kRate / 10.0;  // divides the loop
+    const double start =
+        static_cast<double>(static_cast<std::size_t>(note.step) * kStepFrames) / kRate;
+    const double sweep_period =
+        static_cast<double>(kLoopFrames) / kRate / 10.0;  // divides the loop
     const double hold = HoldSeconds(note);
     const double gain = 0.13 * note.velocity;
     PlayStereo(bus, note, hold + 2.5, [&](double t) {
@@ -232,16 +245,36 @@ void Lead(const NoteEvent& note, LoopBuffer& bus) {
 
 void RenderNote(const NoteEvent& note, std::uint32_t seed, MusicBuses& buses) {
     switch (note.instrument) {
-    case Instrument::Kick: Kick(note, seed, buses.drums); break;
-    case Instrument::Clap: Clap(note, seed, buses.drums); break;
-    case Instrument::Snare: Snare(note, seed, buses.drums); break;
-    case Instrument::ClosedHat: Hat(note, seed, buses.drums, 0.018, 0.08, 0.3); break;
-    case Instrument::OpenHat: Hat(note, seed, buses.drums, 0.07, 0.3, -0.25); break;
-    case Instrument::Crash: Crash(note, seed, buses.drums); break;
-    case Instrument::Bass: Bass(note, buses.pumped); break;
-    case Instrument::Pad: Pad(note, seed, buses.pumped); break;
-    case Instrument::Arp: Arp(note, buses.pumped); break;
-    case Instrument::Lead: Lead(note, buses.lead); break;
+        case Instrument::Kick:
+            Kick(note, seed, buses.drums);
+            break;
+        case Instrument::Clap:
+            Clap(note, seed, buses.drums);
+            break;
+        case Instrument::Snare:
+            Snare(note, seed, buses.drums);
+            break;
+        case Instrument::ClosedHat:
+            Hat(note, seed, buses.drums, 0.018, 0.08, 0.3);
+            break;
+        case Instrument::OpenHat:
+            Hat(note, seed, buses.drums, 0.07, 0.3, -0.25);
+            break;
+        case Instrument::Crash:
+            Crash(note, seed, buses.drums);
+            break;
+        case Instrument::Bass:
+            Bass(note, buses.pumped);
+            break;
+        case Instrument::Pad:
+            Pad(note, seed, buses.pumped);
+            break;
+        case Instrument::Arp:
+            Arp(note, buses.pumped);
+            break;
+        case Instrument::Lead:
+            Lead(note, buses.lead);
+            break;
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "assets/audio/loop_buffer.h"
 #include "assets/audio/music_score.h"
-
-#include <cstdint>
 
 namespace audio {
 

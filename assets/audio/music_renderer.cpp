@@ -1,13 +1,13 @@
 #include "assets/audio/music_renderer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
 #include "assets/audio/delay_line.h"
 #include "assets/audio/filters.h"
 #include "assets/audio/music_instruments.h"
 #include "assets/audio/music_score.h"
-
-#include <algorithm>
-#include <cmath>
-#include <cstddef>
 
 namespace audio {
 namespace {
@@ -18,7 +18,8 @@ constexpr double kMasterPeak = 0.84;  // headroom for the MP3 decoder's overshoo
 std::vector<std::size_t> KickStarts(const std::vector<NoteEvent>& score) {
     std::vector<std::size_t> starts;
     for (const NoteEvent& n : score)
-        if (n.instrument == Instrument::Kick) starts.push_back(static_cast<std::size_t>(n.step) * kStepFrames);
+        if (n.instrument == Instrument::Kick)
+            starts.push_back(static_cast<std::size_t>(n.step) * kStepFrames);
     std::sort(starts.begin(), starts.end());
     return starts;
 }

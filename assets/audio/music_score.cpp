@@ -36,12 +36,14 @@ constexpr std::array<Chord, 4> kChords = {{
 // The theme, eight bars of (note, steps); 0 is a rest.
 constexpr std::pair<int, int> kTheme[] = {
     {76, 4}, {74, 2}, {72, 2}, {74, 4}, {76, 4}, {72, 6}, {69, 2}, {71, 4}, {72, 4},
-    {72, 4}, {74, 2}, {76, 2}, {77, 4}, {76, 4}, {72, 8}, {0, 4}, {69, 4},
-    {67, 4}, {72, 2}, {76, 2}, {79, 4}, {76, 4}, {74, 6}, {72, 2}, {74, 4}, {76, 4},
-    {79, 4}, {77, 2}, {76, 2}, {74, 4}, {71, 4}, {74, 8}, {76, 4}, {0, 4},
+    {72, 4}, {74, 2}, {76, 2}, {77, 4}, {76, 4}, {72, 8}, {0, 4},  {69, 4}, {67, 4},
+    {72, 2}, {76, 2}, {79, 4}, {76, 4}, {74, 6}, {72, 2}, {74, 4}, {76, 4}, {79, 4},
+    {77, 2}, {76, 2}, {74, 4}, {71, 4}, {74, 8}, {76, 4}, {0, 4},
 };
 
-const Chord& ChordAt(int bar) { return kChords[static_cast<std::size_t>((bar / 2) % 4)]; }
+const Chord& ChordAt(int bar) {
+    return kChords[static_cast<std::size_t>((bar / 2) % 4)];
+}
 
 void AddDrums(std::vector<NoteEvent>& out, const Section& s, int bar, bool build) {
     const int base = bar * kStepsPerBar;
@@ -51,7 +53,8 @@ void AddDrums(std::vector<NoteEvent>& out, const Section& s, int bar, bool build
         if (kick && step % 4 == 0) out.push_back({Instrument::Kick, at, 1, 0, 1.0});
         if (s.clap && (step == 4 || step == 12)) out.push_back({Instrument::Clap, at, 1, 0, 0.9});
         if (s.hats && step % 4 == 2) out.push_back({Instrument::OpenHat, at, 1, 0, 0.55});
-        if (s.hats && step % 2 == 1) out.push_back({Instrument::ClosedHat, at, 1, 0, step % 4 == 3 ? 0.45 : 0.3});
+        if (s.hats && step % 2 == 1)
+            out.push_back({Instrument::ClosedHat, at, 1, 0, step % 4 == 3 ? 0.45 : 0.3});
     }
 }
 
@@ -79,7 +82,8 @@ void AddBass(std::vector<NoteEvent>& out, int bar) {
     const int root = ChordAt(bar).bass_root;
     for (int step = 0; step < kStepsPerBar; ++step) {
         if (step % 4 == 0) continue;
-        out.push_back({Instrument::Bass, base + step, 1, step % 4 == 3 ? root + 12 : root, step % 4 == 2 ? 1.0 : 0.75});
+        out.push_back({Instrument::Bass, base + step, 1, step % 4 == 3 ? root + 12 : root,
+                       step % 4 == 2 ? 1.0 : 0.75});
     }
 }
 
@@ -96,7 +100,8 @@ void AddArp(std::vector<NoteEvent>& out, int bar) {
     for (int step = 0; step < kStepsPerBar; ++step) {
         const int k = order[step % 8];
         const int note = tones[static_cast<std::size_t>(k % 3)] + 12 * (1 + k / 3);
-        out.push_back({Instrument::Arp, bar * kStepsPerBar + step, 1, note, step % 4 == 0 ? 0.7 : 0.5});
+        out.push_back(
+            {Instrument::Arp, bar * kStepsPerBar + step, 1, note, step % 4 == 0 ? 0.7 : 0.5});
     }
 }
 
@@ -120,7 +125,8 @@ std::vector<NoteEvent> ComposeLoop() {
         const Section& s = kSections[static_cast<std::size_t>(section_index)];
         const int bar_in_section = bar % 8;
         const bool build = section_index == 2 && bar_in_section >= 4;
-        if (bar_in_section == 0 && s.kick) out.push_back({Instrument::Crash, bar * kStepsPerBar, 1, 0, 0.8});
+        if (bar_in_section == 0 && s.kick)
+            out.push_back({Instrument::Crash, bar * kStepsPerBar, 1, 0, 0.8});
         AddDrums(out, s, bar, build);
         if (build) AddBuild(out, bar, bar_in_section - 4);
         if (bar_in_section == 7 && s.kick) AddFill(out, bar);

@@ -22,8 +22,8 @@ enum class Instrument { Kick, Clap, Snare, ClosedHat, OpenHat, Crash, Bass, Pad,
 // at 440 Hz); drums ignore it.
 struct NoteEvent {
     Instrument instrument;
-    int step;      // start, 0 .. kLoopSteps - 1
-    int length;    // in steps
+    int step;    // start, 0 .. kLoopSteps - 1
+    int length;  // in steps
     int note;
     double velocity;  // 0 .. 1
 };

@@ -7,7 +7,7 @@ namespace audio {
 // White noise from a fixed seed (xorshift32), so every run of the generator
 // makes the same bytes.
 class NoiseSource {
-public:
+  public:
     explicit NoiseSource(std::uint32_t seed) : state_(seed == 0 ? 0x9E3779B9u : seed) {}
 
     // Uniform in [-1, 1).
@@ -18,7 +18,7 @@ public:
         return static_cast<double>(state_) / 2147483648.0 - 1.0;
     }
 
-private:
+  private:
     std::uint32_t state_;
 };
 

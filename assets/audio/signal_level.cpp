@@ -1,9 +1,9 @@
 #include "assets/audio/signal_level.h"
 
-#include "assets/audio/filters.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "assets/audio/filters.h"
 
 namespace audio {
 

@@ -1,15 +1,15 @@
 #include "assets/audio/sound_effects.h"
 
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+
 #include "assets/audio/delay_line.h"
 #include "assets/audio/envelope.h"
 #include "assets/audio/filters.h"
 #include "assets/audio/noise_source.h"
 #include "assets/audio/oscillator.h"
 #include "assets/audio/signal_level.h"
-
-#include <cmath>
-#include <cstddef>
-#include <numbers>
 
 namespace audio {
 namespace {
@@ -64,9 +64,11 @@ std::vector<double> Explosion(double rate) {
         rumble.Set(160.0 + 3600.0 * std::exp(-t / 0.13), 0.25);
         const double body = rumble.Process(noise.Next()).low *
                             (0.7 * AttackDecay(t, 0.004, 0.17) + 0.3 * AttackDecay(t, 0.004, 0.45));
-        const double boom = thump.Next(38.0 + 85.0 * std::exp(-t / 0.07)) * AttackDecay(t, 0.002, 0.2);
+        const double boom =
+            thump.Next(38.0 + 85.0 * std::exp(-t / 0.07)) * AttackDecay(t, 0.002, 0.2);
         if (sample++ % 64 == 0) gate = crackle_noise.Next() > 0.55 ? 1.0 : 0.0;
-        const double crack = crackle.Process(crackle_noise.Next()).band * gate * AttackDecay(t, 0.01, 0.2);
+        const double crack =
+            crackle.Process(crackle_noise.Next()).band * gate * AttackDecay(t, 0.01, 0.2);
         return 1.1 * body + 0.7 * boom + 0.5 * crack;
     });
     Finish(out, rate, 0.12, 0.89);
@@ -144,7 +146,8 @@ std::vector<double> HomingShot(double rate) {
     StateVariableFilter tone_filter(rate);
     StateVariableFilter whoosh(rate);
     std::vector<double> out = Synthesise(kShoot2Frames, rate, [&](double t) {
-        const double f = (260.0 + 900.0 * (1.0 - std::exp(-t / 0.35))) * (1.0 + 0.04 * vibrato.Next(9.0));
+        const double f =
+            (260.0 + 900.0 * (1.0 - std::exp(-t / 0.35))) * (1.0 + 0.04 * vibrato.Next(9.0));
         tone_filter.Set(f * 3.0, 0.3);
         whoosh.Set(f * 2.0, 0.75);
         const double pulse = 0.7 + 0.3 * tremolo.Next(14.0);
@@ -161,10 +164,8 @@ std::vector<double> HomingShot(double rate) {
 
 std::vector<SoundEffect> MakeSoundEffects() {
     return {
-        {"snd", 16, 11025, Explosion(11025.0)},
-        {"Shoot", 8, 22050, BasicShot(22050.0)},
-        {"Menu", 16, 8000, MenuMove(8000.0)},
-        {"shoot1", 8, 22050, HeavyShot(22050.0)},
+        {"snd", 16, 11025, Explosion(11025.0)},    {"Shoot", 8, 22050, BasicShot(22050.0)},
+        {"Menu", 16, 8000, MenuMove(8000.0)},      {"shoot1", 8, 22050, HeavyShot(22050.0)},
         {"shoot2", 8, 22050, HomingShot(22050.0)},
     };
 }

@@ -7,10 +7,10 @@ namespace audio {
 
 // One of the game's built-in sound effects, mono PCM.
 struct SoundEffect {
-    std::string name;              // resource name, also the file stem
-    int bits;                      // 8 or 16
-    int rate;                      // samples per second
-    std::vector<double> samples;   // full scale +-1.0
+    std::string name;             // resource name, also the file stem
+    int bits;                     // 8 or 16
+    int rate;                     // samples per second
+    std::vector<double> samples;  // full scale +-1.0
 };
 
 // The five effects in the sample formats and lengths the wave list holds:

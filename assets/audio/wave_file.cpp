@@ -1,12 +1,12 @@
 #include "assets/audio/wave_file.h"
 
-#include "assets/audio/file_bytes.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+
+#include "assets/audio/file_bytes.h"
 
 namespace audio {
 namespace {

@@ -11,18 +11,20 @@
 namespace zel_assets {
 
 void GenerateAssets(const OutputFolders& folders) {
-  std::vector<SheetEntry> sheet;
-  for (const PictureSpec& spec : GamePictures()) {
-    Canvas canvas(spec.width, spec.height);
-    spec.draw(canvas.Context());
-    RgbImage image = Flatten(canvas, spec.keying);
-    const auto root = spec.destination == Destination::kResources ? folders.resources : folders.game_folder;
-    WriteFile(root / spec.file, spec.format == FileFormat::kBmp ? EncodeBmp(image) : EncodeJpeg(image));
-    sheet.push_back({spec.name, std::move(image), spec.format == FileFormat::kBmp});
-  }
-  WriteFile(folders.game_folder / "data/all_zel/opt.zel", DefaultOptionsFile());
-  WriteFile(folders.game_folder / "data/all_zel/res.zel", ResetRecordsFile());
-  if (!folders.contact_sheet.empty()) WriteContactSheet(folders.contact_sheet, sheet);
+    std::vector<SheetEntry> sheet;
+    for (const PictureSpec& spec : GamePictures()) {
+        Canvas canvas(spec.width, spec.height);
+        spec.draw(canvas.Context());
+        RgbImage image = Flatten(canvas, spec.keying);
+        const auto root =
+            spec.destination == Destination::kResources ? folders.resources : folders.game_folder;
+        WriteFile(root / spec.file,
+                  spec.format == FileFormat::kBmp ? EncodeBmp(image) : EncodeJpeg(image));
+        sheet.push_back({spec.name, std::move(image), spec.format == FileFormat::kBmp});
+    }
+    WriteFile(folders.game_folder / "data/all_zel/opt.zel", DefaultOptionsFile());
+    WriteFile(folders.game_folder / "data/all_zel/res.zel", ResetRecordsFile());
+    if (!folders.contact_sheet.empty()) WriteContactSheet(folders.contact_sheet, sheet);
 }
 
 }  // namespace zel_assets

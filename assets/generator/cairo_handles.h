@@ -9,22 +9,24 @@
 namespace zel_assets {
 
 struct CairoSurfaceDeleter {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
 };
 struct CairoContextDeleter {
-  void operator()(cairo_t* context) const { cairo_destroy(context); }
+    void operator()(cairo_t* context) const { cairo_destroy(context); }
 };
 struct CairoPatternDeleter {
-  void operator()(cairo_pattern_t* pattern) const { cairo_pattern_destroy(pattern); }
+    void operator()(cairo_pattern_t* pattern) const { cairo_pattern_destroy(pattern); }
 };
 struct GObjectDeleter {
-  void operator()(void* object) const { g_object_unref(object); }
+    void operator()(void* object) const { g_object_unref(object); }
 };
 struct FontDescriptionDeleter {
-  void operator()(PangoFontDescription* description) const { pango_font_description_free(description); }
+    void operator()(PangoFontDescription* description) const {
+        pango_font_description_free(description);
+    }
 };
 struct FontOptionsDeleter {
-  void operator()(cairo_font_options_t* options) const { cairo_font_options_destroy(options); }
+    void operator()(cairo_font_options_t* options) const { cairo_font_options_destroy(options); }
 };
 
 using CairoSurfacePtr = std::unique_ptr<cairo_surface_t, CairoSurfaceDeleter>;

@@ -9,9 +9,9 @@
 namespace zel_assets {
 
 struct SheetEntry {
-  std::string name;
-  RgbImage image;
-  bool black_is_clear = false;  // show the key colour as see-through
+    std::string name;
+    RgbImage image;
+    bool black_is_clear = false;  // show the key colour as see-through
 };
 
 void WriteContactSheet(const std::filesystem::path& path, const std::vector<SheetEntry>& entries);

@@ -18,13 +18,15 @@ inline constexpr Rgb kShield = Hex(0x50C8FF);      // weapon 3
 inline constexpr Rgb kHealth = Hex(0xFF3048);
 
 // Enemy kinds 0 to 8.
-inline constexpr Rgb kEnemy[9] = {Hex(0x6AAE5A), Hex(0xE08A2A), Hex(0xC04AC0), Hex(0xC8423A), Hex(0xD8B838),
-                                  Hex(0x7A5AE0), Hex(0x8A929C), Hex(0x2AA89A), Hex(0xA01E3C)};
+inline constexpr Rgb kEnemy[9] = {Hex(0x6AAE5A), Hex(0xE08A2A), Hex(0xC04AC0),
+                                  Hex(0xC8423A), Hex(0xD8B838), Hex(0x7A5AE0),
+                                  Hex(0x8A929C), Hex(0x2AA89A), Hex(0xA01E3C)};
 inline constexpr Rgb kGold = Hex(0xE8B848);
 
 // Enemy shots 2 to 7.
-inline constexpr Rgb kEnemyShot[8] = {{}, {}, Hex(0xFF40D0), Hex(0xFF3A28), Hex(0xFF9020),
-                                      Hex(0xFF50A0), Hex(0xFFB020), Hex(0xFF2040)};
+inline constexpr Rgb kEnemyShot[8] = {
+    {},           {}, Hex(0xFF40D0), Hex(0xFF3A28), Hex(0xFF9020), Hex(0xFF50A0), Hex(0xFFB020),
+    Hex(0xFF2040)};
 
 // Screens: deep indigo space, steel frames, cyan highlights, gold titles.
 inline constexpr Rgb kSpaceTop = Hex(0x0E1238);

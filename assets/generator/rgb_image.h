@@ -9,16 +9,18 @@ class Canvas;
 
 // How a picture's transparent parts reach the game.
 enum class Keying {
-  kOpaque,     // drawn whole: composited over black
-  kBlackKey,   // black is the key colour: the body must never turn exactly black
+    kOpaque,    // drawn whole: composited over black
+    kBlackKey,  // black is the key colour: the body must never turn exactly black
 };
 
 struct RgbImage {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> rgb;  // width * height * 3
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;  // width * height * 3
 
-  const std::uint8_t* Pixel(int x, int y) const { return &rgb[(static_cast<std::size_t>(y) * width + x) * 3]; }
+    const std::uint8_t* Pixel(int x, int y) const {
+        return &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+    }
 };
 
 // Composites the canvas over black. With kBlackKey every pixel that is at

@@ -38,12 +38,12 @@ TextStyle TitleStyle(double pixels);
 // Runs a drawing routine moved to (x, y), turned and scaled.
 template <typename Draw>
 void Inset(cairo_t* cr, double x, double y, double scale, Draw draw, double rotation = 0) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, rotation);
-  cairo_scale(cr, scale, scale);
-  draw();
-  cairo_restore(cr);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, rotation);
+    cairo_scale(cr, scale, scale);
+    draw();
+    cairo_restore(cr);
 }
 
 // "Zelorian Blitz" in the game's logo style, centred on cx.

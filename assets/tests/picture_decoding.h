@@ -7,9 +7,9 @@
 #include <vector>
 
 struct DecodedPicture {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> rgb;  // width * height * 3, top row first
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;  // width * height * 3, top row first
 };
 
 // Chooses the decoder by extension; nullopt when the file does not decode.

@@ -8,7 +8,7 @@ namespace zel {
 
 // A player shot: basic (0), piercing (201) or homing (202).
 class TArmoSprite : public platform::TImageSprite {
-public:
+  public:
     std::int32_t ShotKind = 0;
 
     void Collided(platform::TSprite* Sprite, bool& Done) override;

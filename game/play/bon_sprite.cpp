@@ -17,15 +17,26 @@ constexpr double kParkedX = 100000.0;
 
 void ApplyBonus(std::int32_t kind) {
     switch (kind) {
-    case 1: Health = Health + 20.0; break;
-    case 2: Ammo[1] = Ammo[1] + 10; break;
-    case 3: Ammo[2] = Ammo[2] + 20; break;
-    case 4: Ammo[3] = Ammo[3] + 1; break;
-    default: break;
+        case 1:
+            Health = Health + 20.0;
+            break;
+        case 2:
+            Ammo[1] = Ammo[1] + 10;
+            break;
+        case 3:
+            Ammo[2] = Ammo[2] + 20;
+            break;
+        case 4:
+            Ammo[3] = Ammo[3] + 1;
+            break;
+        default:
+            break;
     }
 }
 
-bool RemovesBonuses(TGameState state) { return state == gsMenu || state == gsRecords || state == gsLevelDone; }
+bool RemovesBonuses(TGameState state) {
+    return state == gsMenu || state == gsRecords || state == gsLevelDone;
+}
 
 }  // namespace
 

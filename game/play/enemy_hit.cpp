@@ -52,7 +52,8 @@ void EnemyHit(TMonoSprite* enemy) {
     const bool game_over = GameState == gsRecords;
     if (!game_over) Points = Points + kHitPoints.at(static_cast<std::size_t>(enemy->EnemyKind));
     enemy->Exploding = true;
-    if (GameState == gsPlaying && Points >= Level * kPointsPerLevel && Level < kLastLevel) LevelUp();
+    if (GameState == gsPlaying && Points >= Level * kPointsPerLevel && Level < kLastLevel)
+        LevelUp();
     PlaySound("snd");
 }
 

@@ -13,34 +13,47 @@ namespace zel {
 
 namespace {
 
-constexpr int kFireInterval = 50;     // moves in play between two firing chances
-constexpr double kTargetLeft = 100;   // an enemy between these steers the homing shots
+constexpr int kFireInterval = 50;    // moves in play between two firing chances
+constexpr double kTargetLeft = 100;  // an enemy between these steers the homing shots
 constexpr double kTargetRight = 800;
-constexpr double kFireLeft = 40;      // an enemy fires only between these
+constexpr double kFireLeft = 40;  // an enemy fires only between these
 constexpr double kFireRight = 900;
-constexpr double kLeftExit = -100;    // past this an enemy comes back from the right
+constexpr double kLeftExit = -100;  // past this an enemy comes back from the right
 constexpr int kBlastMovesPerPicture = 3;
 constexpr int kLastBlastFrame = 9;
 
 // Kinds 4, 5, 7 and 8 stop at a line of their own and wait there, firing.
-bool StopsAtLine(std::int32_t kind) { return kind == 4 || kind == 5 || kind == 7 || kind == 8; }
+bool StopsAtLine(std::int32_t kind) {
+    return kind == 4 || kind == 5 || kind == 7 || kind == 8;
+}
 
-double StopLine(std::int32_t kind) { return 520 + 50 * (kind - 4); }
+double StopLine(std::int32_t kind) {
+    return 520 + 50 * (kind - 4);
+}
 
 // The shot picture of each kind that fires; nullptr for the kinds that never do.
 const char* ShotPicture(std::int32_t kind) {
     switch (kind) {
-        case 2: return "PULA2";
-        case 3: return "PULA3";
-        case 4: return "PULA4";
-        case 5: return "PULA5";
-        case 7: return "PULA6";
-        case 8: return "PULA7";
-        default: return nullptr;
+        case 2:
+            return "PULA2";
+        case 3:
+            return "PULA3";
+        case 4:
+            return "PULA4";
+        case 5:
+            return "PULA5";
+        case 7:
+            return "PULA6";
+        case 8:
+            return "PULA7";
+        default:
+            return nullptr;
     }
 }
 
-const char* BlastPrefix(std::int32_t kind) { return kind <= 3 ? "b" : "bo"; }
+const char* BlastPrefix(std::int32_t kind) {
+    return kind <= 3 ? "b" : "bo";
+}
 
 // Far to the right, farther for the faster enemies, so a wave never runs out.
 void ReenterFromTheRight(TMonoSprite& enemy) {
@@ -85,7 +98,8 @@ void MoveInPlay(TMonoSprite& enemy, int MoveCount) {
     enemy.FireTimer = enemy.FireTimer + 1;
 
     const double step = MoveCount * 0.2 * enemy.Speed / 1.65;
-    if (!StopsAtLine(enemy.EnemyKind) || enemy.X > StopLine(enemy.EnemyKind)) enemy.X = enemy.X - step;
+    if (!StopsAtLine(enemy.EnemyKind) || enemy.X > StopLine(enemy.EnemyKind))
+        enemy.X = enemy.X - step;
     enemy.Y = 300 - 200 * std::sin(enemy.Phase / 100 + enemy.PhaseOffset) - 65;
     if (enemy.X > kTargetLeft && enemy.X < kTargetRight) TargetY = enemy.Y;
 
@@ -98,7 +112,8 @@ void MoveInPlay(TMonoSprite& enemy, int MoveCount) {
 
     if (enemy.X < kLeftExit) ReenterFromTheRight(enemy);
     if (!enemy.Exploding && AnimFrame >= 1 && AnimFrame <= 3)
-        ShowPicture(enemy, EnemyImages[static_cast<std::size_t>(enemy.EnemyKind)] + std::to_string(AnimFrame));
+        ShowPicture(enemy, EnemyImages[static_cast<std::size_t>(enemy.EnemyKind)] +
+                               std::to_string(AnimFrame));
     if (enemy.Exploding) StepExplosion(enemy);
 }
 

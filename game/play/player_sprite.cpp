@@ -19,11 +19,13 @@ namespace {
 
 constexpr double kKeyboardStep = 0.3 * 1.2;  // pixels per millisecond
 constexpr double kTop = 20, kBottom = 450, kLeft = 0, kRight = 700;
-constexpr double kContactDamage = 0.1;       // per frame of overlap
+constexpr double kContactDamage = 0.1;      // per frame of overlap
 constexpr std::int32_t kShieldLength = 50;  // ticks of 100 ms
 constexpr std::int32_t kShieldWeapon = 3;
 
-bool Held(platform::TDXInputState state) { return MainForm->DXInput.InputStates().Contains(state); }
+bool Held(platform::TDXInputState state) {
+    return MainForm->DXInput.InputStates().Contains(state);
+}
 
 // The bounds are tested before the step and the step is not cut at them, so
 // one step may end a little past a bound.
@@ -84,7 +86,8 @@ void UseSpecialWeapon(const TPlayerSprite& player) {
 }
 
 void ShowPlayerPicture(TPlayerSprite& player) {
-    if (ShieldTicks <= 0 && AnimFrame >= 1 && AnimFrame <= 3) ShowPicture(player, "player" + std::to_string(AnimFrame));
+    if (ShieldTicks <= 0 && AnimFrame >= 1 && AnimFrame <= 3)
+        ShowPicture(player, "player" + std::to_string(AnimFrame));
     if (ShieldTicks > 0) ShowPicture(player, "playerg" + std::to_string(AnimFrame));
 }
 

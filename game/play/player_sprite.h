@@ -12,7 +12,7 @@ namespace zel {
 
 // The player: moves by keyboard or joystick, fires, raises the shield, ends the game.
 class TPlayerSprite : public platform::TImageSprite {
-public:
+  public:
     void Collided(platform::TSprite* Sprite, bool& Done) override;
     void Advance(int MoveCount) override;
 };

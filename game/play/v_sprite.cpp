@@ -17,13 +17,20 @@ constexpr int kBurstDone = 6;
 // What a shot takes from the player's health, by the kind of enemy that fired it.
 double ShotDamage(std::int32_t shooter_kind) {
     switch (shooter_kind) {
-        case 2: return 2.5;
-        case 3: return 5;
-        case 4: return 10;
-        case 5: return 15;
-        case 7: return 25;
-        case 8: return 50;
-        default: return 0;
+        case 2:
+            return 2.5;
+        case 3:
+            return 5;
+        case 4:
+            return 10;
+        case 5:
+            return 15;
+        case 7:
+            return 25;
+        case 8:
+            return 50;
+        default:
+            return 0;
     }
 }
 

@@ -34,8 +34,8 @@ void CreateEnemy(platform::TDXSpriteEngine& engine) {
     ShowPicture(*enemy, "Ufo1");
     enemy->EnemyKind = rtl::Random(Level);
     enemy->Speed = (1 + rtl::Random(4)) * (enemy->EnemyKind + 1);
-    const std::int32_t x =
-        rtl::Random(30000) + enemy->Speed * enemy->Speed * 1000 + enemy->EnemyKind * 100 - Level * 100;
+    const std::int32_t x = rtl::Random(30000) + enemy->Speed * enemy->Speed * 1000 +
+                           enemy->EnemyKind * 100 - Level * 100;
     enemy->X = x;
     enemy->BlastFrame = 1;
     enemy->BlastTick = 0;

@@ -37,7 +37,12 @@ void ToFront(platform::TForm& form, platform::TControl& control) {
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2(platform::TApplication& application)
-    : TForm(application, 300, 150), Edit1(*this), Image1(*this), st1(*this), Label1(*this), Label2(*this) {
+    : TForm(application, 300, 150),
+      Edit1(*this),
+      Image1(*this),
+      st1(*this),
+      Label1(*this),
+      Label2(*this) {
     Position = platform::TPosition::poScreenCenter;
     Color = platform::clBlue;
     OnActivate = [this](platform::TObject* sender) { FormActivate(sender); };
@@ -64,7 +69,9 @@ TForm2::TForm2(platform::TApplication& application)
     Edit1.MaxLength = 10;
     // The records file holds code page 1251: a character it cannot hold would
     // be stored as '?', so it is not taken at all.
-    Edit1.AcceptsCharacter = [](std::string_view character) { return rtl::IsCp1251Representable(character); };
+    Edit1.AcceptsCharacter = [](std::string_view character) {
+        return rtl::IsCp1251Representable(character);
+    };
     Edit1.SetText("Игрок");
 
     st1.SetBounds(248, 120, 34, 24);
@@ -83,9 +90,13 @@ TForm2::TForm2(platform::TApplication& application)
     ToFront(*this, st1);
 }
 
-void TForm2::st1MouseMove(platform::TObject*, platform::TShiftState, int, int) { st1.SetColor(platform::clYellow); }
+void TForm2::st1MouseMove(platform::TObject*, platform::TShiftState, int, int) {
+    st1.SetColor(platform::clYellow);
+}
 
-void TForm2::Image1MouseMove(platform::TObject*, platform::TShiftState, int, int) { st1.SetColor(platform::clRed); }
+void TForm2::Image1MouseMove(platform::TObject*, platform::TShiftState, int, int) {
+    st1.SetColor(platform::clRed);
+}
 
 void TForm2::st1Click(platform::TObject*) {
     RecordsTable table = ReadRecordsTable();
@@ -95,7 +106,9 @@ void TForm2::st1Click(platform::TObject*) {
     MainForm->Show();
 }
 
-void TForm2::FormActivate(platform::TObject*) { Label2.SetCaption(MainForm->Label1.Caption); }
+void TForm2::FormActivate(platform::TObject*) {
+    Label2.SetCaption(MainForm->Label1.Caption);
+}
 
 void TForm2::KeyDown(std::uint16_t& key, platform::TShiftState shift) {
     TForm::KeyDown(key, shift);

@@ -28,7 +28,7 @@ namespace zel {
 // Tests end it at once by calling st1Click from its OnActivate (the modal
 // loop runs it as the dialog becomes active), after FormActivate.
 class TForm2 : public platform::TForm {
-public:
+  public:
     explicit TForm2(platform::TApplication& application);
 
     platform::TEdit Edit1;

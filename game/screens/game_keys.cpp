@@ -122,7 +122,8 @@ void TMainForm::FormKeyDown(platform::TObject* Sender, std::uint16_t& Key, platf
     const std::uint16_t key = Key;
     if (GameState == gsMenu) MainMenuKey(*this, Sender, key);
     if (GameState == gsPauseMenu) PauseMenuKey(*this, key);
-    if (GameState == gsLevelDone && key == kKeyEnter && LevelTextX == 0.0) ContinueAfterLevel(*this, Sender);
+    if (GameState == gsLevelDone && key == kKeyEnter && LevelTextX == 0.0)
+        ContinueAfterLevel(*this, Sender);
     LeaveScreenKey(gsCredits, CreditsShift >= 0, key);
     LeaveScreenKey(gsRecords, RecordsX == 400, key);
     LeaveScreenKey(gsInfoScreen, InfoShift == 0, key);

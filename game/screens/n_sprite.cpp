@@ -25,7 +25,8 @@ constexpr Half kLeftHalf{0, -400};
 constexpr Half kRightHalf{400, 800};
 
 bool IsScreenState(TGameState state) {
-    return state == gsCredits || state == gsReadScreen || state == gsInfoScreen || state == gsRecords;
+    return state == gsCredits || state == gsReadScreen || state == gsInfoScreen ||
+           state == gsRecords;
 }
 
 // One step from where the position is toward `bound`, taken only while the
@@ -38,8 +39,12 @@ bool StepToward(double& position, double bound, double step) {
     return short_of_bound;
 }
 
-void SlideIn(double& x, Half half) { StepToward(x, half.rest, half.rest > half.hidden ? kSlideStep : -kSlideStep); }
-void SlideOut(double& x, Half half) { StepToward(x, half.hidden, half.hidden > half.rest ? kSlideStep : -kSlideStep); }
+void SlideIn(double& x, Half half) {
+    StepToward(x, half.rest, half.rest > half.hidden ? kSlideStep : -kSlideStep);
+}
+void SlideOut(double& x, Half half) {
+    StepToward(x, half.hidden, half.hidden > half.rest ? kSlideStep : -kSlideStep);
+}
 
 // A half-screen panel slides in while the game is in its own state and out in
 // the others. The title and the main menu stay where they are under the
@@ -93,7 +98,8 @@ void TNSprite::Advance(int MoveCount) {
             if (SlideHalfPanel(*this, gsMenu, kLeftHalf, true)) ShowPicture(*this, "q1");
             break;
         case 3:
-            if (SlideHalfPanel(*this, gsMenu, kRightHalf, true)) ShowPicture(*this, "rm" + std::to_string(MenuIndex));
+            if (SlideHalfPanel(*this, gsMenu, kRightHalf, true))
+                ShowPicture(*this, "rm" + std::to_string(MenuIndex));
             break;
         case 4:
             if (SlideHalfPanel(*this, gsPauseMenu, kRightHalf, false))

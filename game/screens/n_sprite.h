@@ -10,9 +10,10 @@
 
 namespace zel {
 
-// A screen panel (HUD, title, menus, level-done halves, the information screens): slides in and out by the game state.
+// A screen panel (HUD, title, menus, level-done halves, the information screens): slides in and out
+// by the game state.
 class TNSprite : public platform::TImageSprite {
-public:
+  public:
     std::int32_t PanelKind = 0;  // the panel's role 1..13, set once at creation
 
     void Advance(int MoveCount) override;

@@ -21,6 +21,8 @@ TForm1::TForm1(platform::TApplication& application)
     OnShow = [this](platform::TObject* sender) { FormShow(sender); };
 }
 
-void TForm1::FormShow(platform::TObject*) { Image1.SetPicture(platform::LoadPicture("data\\all_jpg\\intro.jpg")); }
+void TForm1::FormShow(platform::TObject*) {
+    Image1.SetPicture(platform::LoadPicture("data\\all_jpg\\intro.jpg"));
+}
 
 }  // namespace zel

@@ -17,7 +17,7 @@ namespace zel {
 // over the lower part of the picture, shown while the first activation of
 // the main form loads the game.
 class TForm1 : public platform::TForm {
-public:
+  public:
     explicit TForm1(platform::TApplication& application);
 
     platform::TImage Image1;

@@ -14,15 +14,16 @@ namespace {
 // Keeps a form's global pointing at it for exactly the form's life.
 template <class Form>
 class GlobalForm {
-public:
-    GlobalForm(Form*& global, platform::TApplication& application) : global_(global), form_(application) {
+  public:
+    GlobalForm(Form*& global, platform::TApplication& application)
+        : global_(global), form_(application) {
         global_ = &form_;
     }
     ~GlobalForm() { global_ = nullptr; }
     GlobalForm(const GlobalForm&) = delete;
     GlobalForm& operator=(const GlobalForm&) = delete;
 
-private:
+  private:
     Form*& global_;
     Form form_;
 };

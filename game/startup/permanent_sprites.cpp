@@ -24,19 +24,19 @@ struct PanelStart {
 };
 
 constexpr std::array<PanelStart, 13> kPanelStarts = {{
-    {"panel1", 0, 810, 3},   // 1 HUD panel
-    {"q1", -400, 0, 3},      // 2 title, left half
-    {"q1", 800, 0, 3},       // 3 main menu, right half
-    {"rb1", 800, 0, 3},      // 4 pause menu, right half
-    {"lvl1", -400, 0, 3},    // 5 level done, left half
-    {"rm1", 800, 0, 3},      // 6 level done, right half
-    {"panel1", 0, 810, 3},   // 7 no role
-    {"q1", 800, 0, 5},       // 8 credits
-    {"q1", 800, 0, 5},       // 9 read screen
-    {"q1", -400, 0, 5},      // 10 no role
-    {"rb4", 800, 0, 5},      // 11 info screen
-    {"panel1", 0, 810, 3},   // 12 no role
-    {"rb1", 800, 0, 5},      // 13 records
+    {"panel1", 0, 810, 3},  // 1 HUD panel
+    {"q1", -400, 0, 3},     // 2 title, left half
+    {"q1", 800, 0, 3},      // 3 main menu, right half
+    {"rb1", 800, 0, 3},     // 4 pause menu, right half
+    {"lvl1", -400, 0, 3},   // 5 level done, left half
+    {"rm1", 800, 0, 3},     // 6 level done, right half
+    {"panel1", 0, 810, 3},  // 7 no role
+    {"q1", 800, 0, 5},      // 8 credits
+    {"q1", 800, 0, 5},      // 9 read screen
+    {"q1", -400, 0, 5},     // 10 no role
+    {"rb4", 800, 0, 5},     // 11 info screen
+    {"panel1", 0, 810, 3},  // 12 no role
+    {"rb1", 800, 0, 5},     // 13 records
 }};
 
 // Stars lie from the generator's fixed start state (nothing seeds it before

@@ -8,7 +8,9 @@
 namespace zel {
 namespace {
 
-std::string Digit(int n) { return std::to_string(n); }
+std::string Digit(int n) {
+    return std::to_string(n);
+}
 
 // One kind of the first group: item prefix, file prefix; loaded as
 // prefix + C and file prefix + C + ".bmp".
@@ -46,7 +48,8 @@ struct NumberedGroup {
 
 void AddGroup(std::vector<PictureLoadStep>& steps, const NumberedGroup& group) {
     for (int n = 1; n <= group.count; ++n)
-        steps.push_back({group.item + Digit(n), group.file + Digit(n) + group.suffix, group.progress});
+        steps.push_back(
+            {group.item + Digit(n), group.file + Digit(n) + group.suffix, group.progress});
 }
 
 // The key colour the item's collision mask is made for. A name the list does

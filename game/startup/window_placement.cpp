@@ -12,13 +12,17 @@ std::function<ScreenSize()>& ScreenSizeSource() {
 
 }  // namespace
 
-WindowPosition WindowPlacement(ScreenSize screen) { return {(screen.width - 800) / 2, (screen.height - 600) / 2}; }
+WindowPosition WindowPlacement(ScreenSize screen) {
+    return {(screen.width - 800) / 2, (screen.height - 600) / 2};
+}
 
 ScreenSize PrimaryScreenSize() {
     if (const auto& source = ScreenSizeSource()) return source();
     return {platform::ScreenWidth(), platform::ScreenHeight()};
 }
 
-void SetScreenSizeSource(std::function<ScreenSize()> source) { ScreenSizeSource() = std::move(source); }
+void SetScreenSizeSource(std::function<ScreenSize()> source) {
+    ScreenSizeSource() = std::move(source);
+}
 
 }  // namespace zel

@@ -1,7 +1,6 @@
-#include "game/tests/spine_fixture.h"
-
 #include <stdexcept>
 
+#include "game/tests/spine_fixture.h"
 #include "platform/sprites/sprite.h"
 
 namespace spine_test {
@@ -9,7 +8,7 @@ namespace {
 
 // A sprite that writes what happens to it into the test's log.
 class LoggingSprite : public platform::TSprite {
-public:
+  public:
     explicit LoggingSprite(std::vector<std::string>& log) : log_(log) {
         Width = 10;
         Height = 10;
@@ -22,15 +21,15 @@ public:
     bool DieOnMove = false;
     bool ThrowOnMove = false;
 
-protected:
+  protected:
     void DoDraw(SDL_Surface*) const override { log_.push_back("draw"); }
 
-private:
+  private:
     std::vector<std::string>& log_;
 };
 
 class FrameLoopTest : public SpineTest {
-protected:
+  protected:
     FrameLoopTest() {
         texts.OnText = [this] { log.push_back("text"); };
         sprite = form->DXSpriteEngine.Create<LoggingSprite>(log);
@@ -56,8 +55,8 @@ TEST_F(FrameLoopTest, FrameMovesThenDrawsTheSpritesThenTheTextLayer) {
     zel::GameOptions[zel::FpsOff] = 1;
     zel::GameState = zel::gsPlaying;
     Frame(23);
-    const std::vector<std::string> expected = {"move 23", "draw", "text", "text", "text",
-                                               "text",    "text", "text"};
+    const std::vector<std::string> expected = {"move 23", "draw", "text", "text",
+                                               "text",    "text", "text", "text"};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(texts.Releases, 1);
 }

@@ -16,11 +16,11 @@ struct HealthDecayCase {
 
 TEST_F(GameTickTest, HealthAbove100DecaysToJustBelowIt) {
     const HealthDecayCase cases[] = {
-        {120.0, 1, 119.74},   // both steps: 0.26 a tick
-        {120.0, 77, 99.98},   // ... until the first step takes it to 100 or below
-        {100.2, 1, 99.94},    // the second step still sees it above 100
-        {100.005, 1, 99.995}, // the first step alone
-        {100.0, 5, 100.0},    // 100 itself never decays
+        {120.0, 1, 119.74},    // both steps: 0.26 a tick
+        {120.0, 77, 99.98},    // ... until the first step takes it to 100 or below
+        {100.2, 1, 99.94},     // the second step still sees it above 100
+        {100.005, 1, 99.995},  // the first step alone
+        {100.0, 5, 100.0},     // 100 itself never decays
         {57.5, 3, 57.5},
     };
     for (const HealthDecayCase& c : cases) {

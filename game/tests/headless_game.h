@@ -29,7 +29,9 @@ namespace zel_test {
 
 using Bytes = std::vector<std::uint8_t>;
 
-inline Bytes TextBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
+inline Bytes TextBytes(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
 
 // The records file as the settings tool resets it: ten places "Никто" (code
 // page 1251) with 0 points, check value 0.
@@ -48,17 +50,20 @@ inline std::string RecordsWithScores(const std::vector<std::int32_t>& scores, st
 }
 
 inline std::string Options(int bit_depth, int full_screen) {
-    return "0\r\n0\r\n0\r\n" + std::to_string(bit_depth) + "\r\n" + std::to_string(full_screen) + "\r\n";
+    return "0\r\n0\r\n0\r\n" + std::to_string(bit_depth) + "\r\n" + std::to_string(full_screen) +
+           "\r\n";
 }
 
 // One run of the game, from the main form's creation on, in a scratch
 // working directory of its own. The main form is not shown yet: the fixtures
 // built on this one show it once their own forms stand.
 class HeadlessGame {
-public:
+  public:
     explicit HeadlessGame(const char* folder_prefix = "zel_game_") {
         previous_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / (std::string(folder_prefix) + "XXXXXX")).string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (std::string(folder_prefix) + "XXXXXX"))
+                .string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
         folder_ = pattern;
         std::filesystem::current_path(folder_);
@@ -96,10 +101,13 @@ public:
     static void Write(std::string_view literal, const Bytes& bytes) {
         const std::filesystem::path path = Place(literal);
         std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                     static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
     }
-    static void Write(std::string_view literal, std::string_view text) { Write(literal, TextBytes(text)); }
+    static void Write(std::string_view literal, std::string_view text) {
+        Write(literal, TextBytes(text));
+    }
     static void Remove(std::string_view literal) { std::filesystem::remove(Place(literal)); }
 
     // One activation of the main form, run as the event loop runs handlers.
@@ -118,7 +126,7 @@ public:
     std::unique_ptr<platform::TApplication> app;
     std::unique_ptr<zel::TMainForm> main;
 
-private:
+  private:
     std::filesystem::path previous_;
     std::filesystem::path folder_;
 };

@@ -1,7 +1,6 @@
-#include "game/tests/spine_fixture.h"
-
 #include <algorithm>
 
+#include "game/tests/spine_fixture.h"
 #include "platform/input/force_feedback_effect.h"
 #include "platform/sound/wave_list.h"
 
@@ -9,7 +8,7 @@ namespace spine_test {
 namespace {
 
 class MainFormTest : public SpineTest {
-protected:
+  protected:
     void PushWindowEvent(Uint8 which) {
         SDL_Event event{};
         event.type = SDL_WINDOWEVENT;
@@ -65,9 +64,15 @@ TEST_F(MainFormTest, ImageListHoldsTheNinetyNineItemsInOrder) {
         platform::TColor key;
     };
     const Keying cases[] = {
-        {"player1", true, platform::clBlack}, {"rb4", true, platform::clBlack}, {"rm1", false, 0},
-        {"rm5", false, 0},                    {"q1", false, 0},                 {"rb3", false, 0},
-        {"lvl2", false, 0},                   {"au1", false, 0},                {"rm6", true, 0x680A04},
+        {"player1", true, platform::clBlack},
+        {"rb4", true, platform::clBlack},
+        {"rm1", false, 0},
+        {"rm5", false, 0},
+        {"q1", false, 0},
+        {"rb3", false, 0},
+        {"lvl2", false, 0},
+        {"au1", false, 0},
+        {"rm6", true, 0x680A04},
         {"read", true, 0x680A04},
     };
     for (const Keying& c : cases) {
@@ -149,7 +154,8 @@ TEST_F(MainFormTest, OneKeyPressRunsTheKeyHandlersOnce) {
     std::uint16_t last_key = 0;
     const auto key_down = form->OnKeyDown;
     const auto key_press = form->OnKeyPress;
-    form->OnKeyDown = [&](platform::TObject* sender, std::uint16_t& key, platform::TShiftState shift) {
+    form->OnKeyDown = [&](platform::TObject* sender, std::uint16_t& key,
+                          platform::TShiftState shift) {
         ++key_downs;
         last_key = key;
         key_down(sender, key, shift);
@@ -182,7 +188,9 @@ TEST_F(MainFormTest, OneKeyPressRunsTheKeyHandlersOnce) {
 
 TEST_F(MainFormTest, DisplayForwardsKeysToTheFormsHandling) {
     int key_downs = 0, key_presses = 0;
-    form->OnKeyDown = [&](platform::TObject*, std::uint16_t&, platform::TShiftState) { ++key_downs; };
+    form->OnKeyDown = [&](platform::TObject*, std::uint16_t&, platform::TShiftState) {
+        ++key_downs;
+    };
     form->OnKeyPress = [&](platform::TObject*, std::string&) { ++key_presses; };
     std::uint16_t key = 13;
     std::string character = "1";
@@ -202,7 +210,8 @@ TEST_F(MainFormTest, MusicStartsAgainAtItsEndWhileMusicOn) {
     };
     zel::MusicOn = true;
     form->Mp1.Play();
-    ASSERT_TRUE(PumpUntil([&] { return ends >= 2; }, 5000)) << "the music came to its end only " << ends << " times";
+    ASSERT_TRUE(PumpUntil([&] { return ends >= 2; }, 5000))
+        << "the music came to its end only " << ends << " times";
 
     zel::MusicOn = false;  // as at game over: the current play is the last
     const int ends_so_far = ends;
@@ -212,7 +221,7 @@ TEST_F(MainFormTest, MusicStartsAgainAtItsEndWhileMusicOn) {
 
 // PlaySound plays the named wave (case ignored) and then the joystick's jolt.
 class PlaySoundTest : public SpineTest {
-protected:
+  protected:
     PlaySoundTest() { form->DXWaveList.Add("Shoot", SilentWave(50)); }
 };
 

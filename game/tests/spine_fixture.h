@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -15,8 +16,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <unistd.h>
 
 #include "game/global_game_state.h"
 #include "game/main_form.h"
@@ -42,12 +41,12 @@ struct DrawnText {
 };
 
 inline std::ostream& operator<<(std::ostream& out, const DrawnText& t) {
-    return out << '"' << t.text << "\" at (" << t.x << ", " << t.y << ") " << t.font << ' ' << t.size << "pt #"
-               << std::hex << t.color << std::dec;
+    return out << '"' << t.text << "\" at (" << t.x << ", " << t.y << ") " << t.font << ' '
+               << t.size << "pt #" << std::hex << t.color << std::dec;
 }
 
 class TextRecorder : public zel::TextOutput {
-public:
+  public:
     void TextOut(const platform::TFont& font, int x, int y, std::string_view text) override {
         Texts.push_back({font.Name, font.Size, font.Color, x, y, std::string(text)});
         if (OnText) OnText();
@@ -73,7 +72,7 @@ inline std::vector<std::uint8_t> SilentWave(int milliseconds) {
 }
 
 class SpineTest : public ::testing::Test {
-protected:
+  protected:
     SpineTest() {
         zel::ResetGlobalGameState();
         app = platform_test::MakeHeadlessApplication(clock);
@@ -98,8 +97,9 @@ protected:
 
     // Opens the music player on a short silent file.
     void OpenMusic(int milliseconds = 2000) {
-        folder = zel_test::OpenTestMusic(form->Mp1, "zel_spine_" + std::to_string(++folders_made_) + "_",
-                                         this, SilentWave(milliseconds));
+        folder =
+            zel_test::OpenTestMusic(form->Mp1, "zel_spine_" + std::to_string(++folders_made_) + "_",
+                                    this, SilentWave(milliseconds));
     }
 
     // Runs the event loop's messages until `done` holds or `timeout_ms` have
@@ -128,7 +128,7 @@ protected:
     std::unique_ptr<platform::TApplication> app;
     std::unique_ptr<zel::TMainForm> form;
 
-private:
+  private:
     static inline int folders_made_ = 0;
 };
 

@@ -1,7 +1,6 @@
-#include "game/tests/spine_fixture.h"
-
 #include <functional>
 
+#include "game/tests/spine_fixture.h"
 #include "platform/pictures/picture_collection_item.h"
 #include "platform/sprites/image_sprite.h"
 
@@ -10,7 +9,8 @@ namespace {
 
 // A filled square picture in the display's format.
 platform::SurfacePtr Square(Uint8 r, Uint8 g, Uint8 b) {
-    platform::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_RGB888));
+    platform::SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_RGB888));
     SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, r, g, b));
     return surface;
 }
@@ -19,7 +19,7 @@ platform::SurfacePtr Square(Uint8 r, Uint8 g, Uint8 b) {
 // draw what the back surface holds already is not drawn again. Whatever
 // changes, the back surface must hold what a full redraw gives.
 class StillFrameTest : public SpineTest {
-protected:
+  protected:
     StillFrameTest() {
         form->SetTextOutput(nullptr);
         zel::GameOptions[zel::FpsOff] = 1;
@@ -48,7 +48,8 @@ protected:
     std::vector<Uint8> BackSurface() const {
         const SDL_Surface* surface = form->DXDraw.Surface();
         const auto* pixels = static_cast<const Uint8*>(surface->pixels);
-        return {pixels, pixels + static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h)};
+        return {pixels, pixels + static_cast<std::size_t>(surface->pitch) *
+                                     static_cast<std::size_t>(surface->h)};
     }
 
     // The back surface after a frame drawn whole: on a display set up anew
@@ -121,11 +122,11 @@ TEST_F(StillFrameTest, AnyChangeOfTheFrameIsDrawnAsAFullRedrawDrawsIt) {
 // A sprite that draws on its own cannot say what it draws: it may draw
 // something else each time, so every frame is drawn whole.
 class SelfDrawnSprite : public platform::TSprite {
-public:
+  public:
     SelfDrawnSprite() { Width = Height = 10; }
     mutable int Draws = 0;
 
-protected:
+  protected:
     void DoDraw(SDL_Surface*) const override { ++Draws; }
 };
 

@@ -17,8 +17,9 @@ namespace zel_test {
 
 // Writes `wave` as music.wav into a fresh folder named after `prefix` and
 // `owner`, opens it in `player` and returns the folder (the caller removes it).
-inline std::filesystem::path OpenTestMusic(platform::TMediaPlayer& player, const std::string& prefix,
-                                           const void* owner, const std::vector<std::uint8_t>& wave) {
+inline std::filesystem::path OpenTestMusic(platform::TMediaPlayer& player,
+                                           const std::string& prefix, const void* owner,
+                                           const std::vector<std::uint8_t>& wave) {
     const auto folder = std::filesystem::temp_directory_path() /
                         (prefix + std::to_string(::getpid()) + "_" +
                          std::to_string(reinterpret_cast<std::uintptr_t>(owner)));

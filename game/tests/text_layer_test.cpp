@@ -1,5 +1,4 @@
 #include "game/tests/spine_fixture.h"
-
 #include "platform/core/colors.h"
 
 namespace spine_test {
@@ -10,7 +9,7 @@ constexpr platform::TColor kWhite = platform::clWhite, kYellow = platform::clYel
 // The text layer runs as the last drawing step of a frame, so the display is
 // initialised and one frame is drawn.
 class TextLayerTest : public SpineTest {
-protected:
+  protected:
     TextLayerTest() { form->DXDraw.Initialize(); }
 
     std::vector<DrawnText> DrawFrame() {
@@ -33,9 +32,12 @@ TEST_F(TextLayerTest, PlayShowsTheHudWithAmmunitionAndTheLevel) {
     zel::LevelTextX = -12.5;  // rounds to -12
 
     const std::vector<DrawnText> expected = {
-        {"Times New Roman", 16, kYellow, 60, 577, "73"},   {"Times New Roman", 16, kYellow, 170, 577, "1250"},
-        {"Times New Roman", 16, kYellow, 480, 577, "5"},   {"Times New Roman", 16, kYellow, 600, 577, "0"},
-        {"Times New Roman", 16, kYellow, 700, 577, "-1"},  {"Times New Roman", 50, kYellow, 233, 270, "4"},
+        {"Times New Roman", 16, kYellow, 60, 577, "73"},
+        {"Times New Roman", 16, kYellow, 170, 577, "1250"},
+        {"Times New Roman", 16, kYellow, 480, 577, "5"},
+        {"Times New Roman", 16, kYellow, 600, 577, "0"},
+        {"Times New Roman", 16, kYellow, 700, 577, "-1"},
+        {"Times New Roman", 50, kYellow, 233, 270, "4"},
     };
     EXPECT_EQ(DrawFrame(), expected);
 }
@@ -61,8 +63,8 @@ TEST_F(TextLayerTest, MenuAndRecordsShowTheTableInPlaceOfTheAmmunition) {
 
 TEST_F(TextLayerTest, OtherStatesShowAmmunitionAndNoTable) {
     zel::GameOptions[zel::FpsOff] = 1;
-    for (zel::TGameState state :
-         {zel::gsPlaying, zel::gsPauseMenu, zel::gsLevelDone, zel::gsCredits, zel::gsReadScreen, zel::gsInfoScreen}) {
+    for (zel::TGameState state : {zel::gsPlaying, zel::gsPauseMenu, zel::gsLevelDone,
+                                  zel::gsCredits, zel::gsReadScreen, zel::gsInfoScreen}) {
         zel::GameState = state;
         const std::vector<DrawnText> drawn = DrawFrame();
         EXPECT_EQ(drawn.size(), 6u) << "state " << state;
@@ -72,13 +74,15 @@ TEST_F(TextLayerTest, OtherStatesShowAmmunitionAndNoTable) {
 
 TEST_F(TextLayerTest, HealthIsRoundedHalfToEven) {
     const std::pair<double, const char*> cases[] = {
-        {97.5, "98"}, {92.5, "92"}, {100.5, "100"}, {99.94, "100"}, {0.5, "0"}, {-0.5, "0"}, {-2.5, "-2"},
+        {97.5, "98"}, {92.5, "92"}, {100.5, "100"}, {99.94, "100"},
+        {0.5, "0"},   {-0.5, "0"},  {-2.5, "-2"},
     };
     zel::GameState = zel::gsPlaying;
     for (const auto& [health, shown] : cases) {
         zel::Health = health;
         const std::vector<DrawnText> drawn = DrawFrame();
-        const auto at_health = std::find_if(drawn.begin(), drawn.end(), [](const DrawnText& t) { return t.x == 60; });
+        const auto at_health =
+            std::find_if(drawn.begin(), drawn.end(), [](const DrawnText& t) { return t.x == 60; });
         ASSERT_NE(at_health, drawn.end());
         EXPECT_EQ(at_health->text, shown) << health;
     }
@@ -96,7 +100,8 @@ TEST_F(TextLayerTest, TheCornerShowsTheCheatMarkerAndTheFrameRate) {
     for (int hidden : {1, 2, -1}) {
         zel::GameOptions[zel::FpsOff] = hidden;
         drawn = DrawFrame();
-        for (const DrawnText& t : drawn) EXPECT_EQ(t.text.rfind("FPS", 0), std::string::npos) << hidden;
+        for (const DrawnText& t : drawn)
+            EXPECT_EQ(t.text.rfind("FPS", 0), std::string::npos) << hidden;
     }
 }
 
@@ -151,7 +156,8 @@ TEST_F(TextLayerTest, NamesAreGivenAsTheirPartThatCanShow) {
         zel::RecordNames[1] = c.name;
         zel::RecordsX = c.records_x;
         const std::vector<DrawnText> drawn = DrawFrame();
-        const auto first_name = std::find_if(drawn.begin(), drawn.end(), [](const DrawnText& t) { return t.y == 56; });
+        const auto first_name =
+            std::find_if(drawn.begin(), drawn.end(), [](const DrawnText& t) { return t.y == 56; });
         ASSERT_NE(first_name, drawn.end()) << c.what;
         EXPECT_EQ(first_name->text, c.shown) << c.what;
     }

@@ -3,18 +3,18 @@
 // draw by Z onto an 800 x 600 surface in the display's format
 // (BM_FrameSprites), and the same with the text layer's outputs over it
 // (BM_Frame).
-#include "platform/core/colors.h"
-#include "platform/display/text_canvas.h"
-#include "platform/pictures/image_list.h"
-#include "platform/sprites/image_sprite.h"
-#include "platform/sprites/sprite_engine.h"
-
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <random>
 #include <stdexcept>
 #include <string>
+
+#include "platform/core/colors.h"
+#include "platform/display/text_canvas.h"
+#include "platform/pictures/image_list.h"
+#include "platform/sprites/image_sprite.h"
+#include "platform/sprites/sprite_engine.h"
 
 namespace {
 
@@ -43,11 +43,13 @@ void FillList(TDXImageList& list) {
     list.Items.Add("rb1", false).SetPicture(Blob(400, 600));
     list.Items.Add("Player2").SetPicture(Blob(90, 60));
     list.Items.Add("bon11").SetPicture(Blob(40, 40));
-    for (int frame = 1; frame <= 3; ++frame) list.Items.Add("Ufo" + std::to_string(frame)).SetPicture(Blob(90, 60));
+    for (int frame = 1; frame <= 3; ++frame)
+        list.Items.Add("Ufo" + std::to_string(frame)).SetPicture(Blob(90, 60));
     list.Items.Add("Pula1").SetPicture(Blob(30, 10));
 }
 
-TImageSprite* Put(TImageSprite* s, const platform::TPictureCollectionItem* item, double x, double y, int z) {
+TImageSprite* Put(TImageSprite* s, const platform::TPictureCollectionItem* item, double x, double y,
+                  int z) {
     s->ImageItem = item;
     s->X = x;
     s->Y = y;
@@ -59,7 +61,7 @@ TImageSprite* Put(TImageSprite* s, const platform::TPictureCollectionItem* item,
 
 // Runs a collision walk every move, as the player, the bonuses and the shots do.
 class Walker : public TImageSprite {
-public:
+  public:
     void Advance(int) override {
         PixelCollision = true;
         benchmark::DoNotOptimize(CheckCollisions());
@@ -67,7 +69,7 @@ public:
 };
 
 class Shot : public Walker {
-public:
+  public:
     void Advance(int m) override {
         X += m * 0.5;
         if (X > 800) X -= 800;
@@ -77,7 +79,7 @@ public:
 
 // Sets its picture by name on every move, as the enemies do.
 class Enemy : public TImageSprite {
-public:
+  public:
     Enemy(const TDXImageList& list, int frame) : list_(list), frame_(frame) {}
     void Advance(int) override {
         PixelCollision = true;
@@ -85,7 +87,7 @@ public:
         ImageItem = list_.Items.Find("ufo" + std::to_string(frame_));
     }
 
-private:
+  private:
     const TDXImageList& list_;
     int frame_;
 };
@@ -97,26 +99,32 @@ struct Wave {
 
     explicit Wave(std::uint32_t display_format) {
         FillList(list);
-        target.reset(SDL_CreateRGBSurfaceWithFormat(0, 800, 600, SDL_BITSPERPIXEL(display_format), display_format));
+        target.reset(SDL_CreateRGBSurfaceWithFormat(0, 800, 600, SDL_BITSPERPIXEL(display_format),
+                                                    display_format));
         list.BuildDisplaySurfaces(*target->format);
         std::mt19937 random(9);
         auto uniform = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
         for (int i = 0; i < 301; ++i)
-            Put(engine.Create<TImageSprite>(), list.Items.Find("star"), uniform(799), uniform(600), -2);
+            Put(engine.Create<TImageSprite>(), list.Items.Find("star"), uniform(799), uniform(600),
+                -2);
         for (int i = 0; i < 13; ++i) {
             const bool shown = i == 1 || i == 3;  // title and pause menu in view
             const double x = shown ? (i == 1 ? 0 : 400) : (i % 2 ? -400 : 800);
-            Put(engine.Create<TImageSprite>(), list.Items.Find(i == 3 ? "rb1" : "q1"), x, 0, i < 7 ? 3 : 5);
+            Put(engine.Create<TImageSprite>(), list.Items.Find(i == 3 ? "rb1" : "q1"), x, 0,
+                i < 7 ? 3 : 5);
         }
         Put(engine.Create<Walker>(), list.Items.Find("player2"), 100, 280, 1);
         for (int i = 0; i < 19; ++i)
-            Put(engine.Create<Walker>(), list.Items.Find("bon11"), 1000 + uniform(9000), 100 + uniform(400), 1);
+            Put(engine.Create<Walker>(), list.Items.Find("bon11"), 1000 + uniform(9000),
+                100 + uniform(400), 1);
         for (int i = 0; i < 501; ++i) {
             const double x = i < 30 ? uniform(800) : 1000 + uniform(50000);
-            Put(engine.Create<Enemy>(list, i % 3 + 1), list.Items.Find("ufo1"), x, 35 + uniform(400), 2);
+            Put(engine.Create<Enemy>(list, i % 3 + 1), list.Items.Find("ufo1"), x,
+                35 + uniform(400), 2);
         }
         for (int i = 0; i < 30; ++i)
-            Put(engine.Create<Shot>(), list.Items.Find("pula1"), uniform(800), 35 + uniform(500), 2);
+            Put(engine.Create<Shot>(), list.Items.Find("pula1"), uniform(800), 35 + uniform(500),
+                2);
     }
 
     void Frame() {
@@ -134,7 +142,12 @@ void BM_FrameSprites(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_FrameSprites)->Arg(32)->Arg(16)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameSprites)
+    ->Arg(32)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The texts of a frame as the text layer draws them in the menu, its busiest
 // state: frame rate, cheat marker, health, points, the records table and the
@@ -168,6 +181,11 @@ void BM_Frame(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_Frame)->Arg(32)->Arg(16)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Frame)
+    ->Arg(32)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

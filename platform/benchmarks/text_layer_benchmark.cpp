@@ -1,17 +1,18 @@
 // The text part of a frame: the dozen-odd outputs the game's text layer makes
 // each frame onto the 800 x 600 back surface (menu state: records table).
-#include "platform/core/colors.h"
-#include "platform/core/sdl_handles.h"
-#include "platform/display/text_canvas.h"
-
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "platform/core/colors.h"
+#include "platform/core/sdl_handles.h"
+#include "platform/display/text_canvas.h"
+
 namespace {
 
 void BM_FrameTextLayer(benchmark::State& state) {
-    platform::SurfacePtr back(SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_RGB888));
+    platform::SurfacePtr back(
+        SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_RGB888));
     platform::TCanvas canvas;
     canvas.SetTarget(back.get());
     int frame = 0;
@@ -33,6 +34,9 @@ void BM_FrameTextLayer(benchmark::State& state) {
         benchmark::DoNotOptimize(back->pixels);
     }
 }
-BENCHMARK(BM_FrameTextLayer)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameTextLayer)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "platform/controls/dx_draw.h"
 
+#include <cstring>
+#include <stdexcept>
+
 #include "platform/display/display_errors.h"
 #include "platform/display/graphics_device.h"
 #include "platform/display/window_manager.h"
 #include "platform/forms/form.h"
-
-#include <cstring>
-#include <stdexcept>
 
 namespace platform {
 
@@ -64,9 +64,11 @@ void TDXDraw::CreateRenderer() {
     // scales it in full screen). Without one, SDL's software renderer does
     // that at a fraction of the cost of software OpenGL.
     if (HasGraphicsDevice())
-        renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        renderer_.reset(
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
-    if (!renderer_) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
+    if (!renderer_)
+        throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
     // A renderer may have had SDL recreate the window, which then stands
     // where the first one was created.
     Owner().RestorePlacement();
@@ -75,12 +77,12 @@ void TDXDraw::CreateRenderer() {
 void TDXDraw::CreateSurfaces() {
     // The texture is in the desktop's format whatever the back surface's, so
     // a 16-bit picture is scaled by the fast path of any renderer.
-    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                     kSurfaceWidth, kSurfaceHeight));
-    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kSurfaceWidth, kSurfaceHeight,
-                                                  SDL_BITSPERPIXEL(SurfaceFormat()), SurfaceFormat()));
-    shown_.reset(SDL_CreateRGBSurfaceWithFormat(0, kSurfaceWidth, kSurfaceHeight, SDL_BITSPERPIXEL(SurfaceFormat()),
-                                                SurfaceFormat()));
+    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
+                                     SDL_TEXTUREACCESS_STREAMING, kSurfaceWidth, kSurfaceHeight));
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(
+        0, kSurfaceWidth, kSurfaceHeight, SDL_BITSPERPIXEL(SurfaceFormat()), SurfaceFormat()));
+    shown_.reset(SDL_CreateRGBSurfaceWithFormat(
+        0, kSurfaceWidth, kSurfaceHeight, SDL_BITSPERPIXEL(SurfaceFormat()), SurfaceFormat()));
     if (!texture_ || !surface_ || !shown_)
         throw std::runtime_error(std::string("Cannot create the display: ") + SDL_GetError());
     SDL_FillRect(surface_.get(), nullptr, 0);
@@ -88,7 +90,8 @@ void TDXDraw::CreateSurfaces() {
     ++surface_generation_;
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(Owner().Window());
-    pacer_.SetRefreshRate(SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 ? mode.refresh_rate : 0);
+    pacer_.SetRefreshRate(
+        SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 ? mode.refresh_rate : 0);
     pacer_.Reset();
 }
 
@@ -134,7 +137,9 @@ void TDXDraw::Fill(TColor color) {
     if (surface_) SDL_FillRect(surface_.get(), nullptr, MapColor(*surface_, color));
 }
 
-TCanvas& TDXDraw::Canvas() { return canvas_; }
+TCanvas& TDXDraw::Canvas() {
+    return canvas_;
+}
 
 void TDXDraw::Flip() {
     if (CanDraw()) FinishFrame(!must_present_ && ShowsBackSurfaceAlready());
@@ -156,12 +161,14 @@ void TDXDraw::FinishFrame(bool shown_already) {
 }
 
 bool TDXDraw::ShowsBackSurfaceAlready() const {
-    const std::size_t bytes = static_cast<std::size_t>(surface_->pitch) * static_cast<std::size_t>(surface_->h);
+    const std::size_t bytes =
+        static_cast<std::size_t>(surface_->pitch) * static_cast<std::size_t>(surface_->h);
     return std::memcmp(surface_->pixels, shown_->pixels, bytes) == 0;
 }
 
 void TDXDraw::Present() {
-    const std::size_t bytes = static_cast<std::size_t>(surface_->pitch) * static_cast<std::size_t>(surface_->h);
+    const std::size_t bytes =
+        static_cast<std::size_t>(surface_->pitch) * static_cast<std::size_t>(surface_->h);
     std::memcpy(shown_->pixels, surface_->pixels, bytes);
     must_present_ = false;
     if (surface_->format->format == SDL_PIXELFORMAT_RGB888) {
@@ -170,8 +177,9 @@ void TDXDraw::Present() {
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) == 0) {
-            SDL_ConvertPixels(kSurfaceWidth, kSurfaceHeight, surface_->format->format, surface_->pixels,
-                              surface_->pitch, SDL_PIXELFORMAT_RGB888, pixels, pitch);
+            SDL_ConvertPixels(kSurfaceWidth, kSurfaceHeight, surface_->format->format,
+                              surface_->pixels, surface_->pitch, SDL_PIXELFORMAT_RGB888, pixels,
+                              pitch);
             SDL_UnlockTexture(texture_.get());
         }
     }
@@ -187,6 +195,8 @@ void TDXDraw::Present() {
     SDL_RenderPresent(renderer_.get());
 }
 
-void TDXDraw::SetCursorHidden(bool hidden) { Owner().SetCursorHidden(hidden); }
+void TDXDraw::SetCursorHidden(bool hidden) {
+    Owner().SetCursorHidden(hidden);
+}
 
 }  // namespace platform

@@ -4,19 +4,19 @@
 // text, gauge, picture) and the display TDXDraw. Uses forms, display, input
 // and core.
 
-#include "platform/core/clock.h"
-#include "platform/core/colors.h"
-#include "platform/core/sdl_handles.h"
-#include "platform/display/frame_pacer.h"
-#include "platform/display/text_canvas.h"
-#include "platform/forms/control.h"
-
 #include <SDL.h>
 
 #include <cstdint>
 #include <functional>
 #include <set>
 #include <vector>
+
+#include "platform/core/clock.h"
+#include "platform/core/colors.h"
+#include "platform/core/sdl_handles.h"
+#include "platform/display/frame_pacer.h"
+#include "platform/display/text_canvas.h"
+#include "platform/forms/control.h"
 
 namespace platform {
 
@@ -37,7 +37,7 @@ enum TDXDrawOption { doFullScreen, doFlip, doSelectDriver };
 // unless the window needs it (exposed, resized, a new initialisation): a
 // still menu costs next to nothing, and every frame still takes its period.
 class TDXDraw : public TControl {
-public:
+  public:
     static constexpr int kSurfaceWidth = 800;
     static constexpr int kSurfaceHeight = 600;
 
@@ -95,7 +95,7 @@ public:
     bool FullScreen() const { return full_screen_; }
     const FramePacer& Pacer() const { return pacer_; }
 
-private:
+  private:
     void CreateRenderer();
     bool ShowsBackSurfaceAlready() const;
     void Present();

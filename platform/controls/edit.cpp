@@ -1,11 +1,11 @@
 #include "platform/controls/edit.h"
 
+#include <algorithm>
+
 #include "platform/core/clip_rect.h"
 #include "platform/core/utf8.h"
 #include "platform/forms/form.h"
 #include "platform/input/virtual_keys.h"
-
-#include <algorithm>
 
 namespace platform {
 namespace {
@@ -15,14 +15,17 @@ constexpr TColor kBevel = 0x808080;
 constexpr TColor kSelection = clNavy;
 
 bool IsControlCharacter(std::string_view character) {
-    return character.size() == 1 && (static_cast<unsigned char>(character[0]) < 32 || character[0] == 127);
+    return character.size() == 1 &&
+           (static_cast<unsigned char>(character[0]) < 32 || character[0] == 127);
 }
 
 }  // namespace
 
 TEdit::TEdit(TForm& owner) : TControl(owner) {}
 
-std::string TEdit::Text() const { return Characters(0, static_cast<int>(characters_.size())); }
+std::string TEdit::Text() const {
+    return Characters(0, static_cast<int>(characters_.size()));
+}
 
 void TEdit::SetText(std::string_view text) {
     characters_ = SplitUtf8Characters(text);
@@ -74,36 +77,38 @@ void TEdit::KeyDown(std::uint16_t& key, TShiftState /*shift*/) {
     const int caret = sel_start_;
     const int end = static_cast<int>(characters_.size());
     switch (key) {
-    case vk::Back:
-        if (sel_length_ == 0 && caret > 0) {
-            PlaceCaret(caret - 1);
-            sel_length_ = 1;
-        }
-        DeleteSelection();
-        break;
-    case vk::Delete:
-        if (sel_length_ == 0 && caret < end) sel_length_ = 1;
-        DeleteSelection();
-        break;
-    case vk::Left:
-        PlaceCaret(sel_length_ > 0 ? caret : caret - 1);
-        break;
-    case vk::Right:
-        PlaceCaret(sel_length_ > 0 ? caret + sel_length_ : caret + 1);
-        break;
-    case vk::Home:
-        PlaceCaret(0);
-        break;
-    case vk::End:
-        PlaceCaret(end);
-        break;
-    default:
-        return;
+        case vk::Back:
+            if (sel_length_ == 0 && caret > 0) {
+                PlaceCaret(caret - 1);
+                sel_length_ = 1;
+            }
+            DeleteSelection();
+            break;
+        case vk::Delete:
+            if (sel_length_ == 0 && caret < end) sel_length_ = 1;
+            DeleteSelection();
+            break;
+        case vk::Left:
+            PlaceCaret(sel_length_ > 0 ? caret : caret - 1);
+            break;
+        case vk::Right:
+            PlaceCaret(sel_length_ > 0 ? caret + sel_length_ : caret + 1);
+            break;
+        case vk::Home:
+            PlaceCaret(0);
+            break;
+        case vk::End:
+            PlaceCaret(end);
+            break;
+        default:
+            return;
     }
     Changed();
 }
 
-void TEdit::Changed() { Owner().Repaint(); }
+void TEdit::Changed() {
+    Owner().Repaint();
+}
 
 std::string TEdit::Characters(int from, int to) const {
     std::string part;

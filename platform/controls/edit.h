@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/core/colors.h"
-#include "platform/display/text_canvas.h"
-#include "platform/forms/control.h"
-
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/colors.h"
+#include "platform/display/text_canvas.h"
+#include "platform/forms/control.h"
 
 namespace platform {
 
@@ -17,7 +17,7 @@ namespace platform {
 // Home and End through KeyDown. Taking the focus selects the whole text, so
 // typing then replaces it. Positions and MaxLength count characters.
 class TEdit : public TControl {
-public:
+  public:
     explicit TEdit(TForm& owner);
 
     TFont Font;
@@ -44,7 +44,7 @@ public:
 
     void Paint(SDL_Surface& target) override;
 
-private:
+  private:
     void DeleteSelection();
     void PlaceCaret(int position);
     std::string Characters(int from, int to) const;

@@ -1,8 +1,8 @@
 #include "platform/controls/gauge.h"
 
-#include "platform/forms/form.h"
-
 #include <algorithm>
+
+#include "platform/forms/form.h"
 
 namespace platform {
 

@@ -10,7 +10,7 @@ namespace platform {
 // is clamped, and the bar is repainted on its form at once whenever the
 // filled part changes, so it moves while a long handler holds the event loop.
 class TGauge : public TControl {
-public:
+  public:
     using TControl::TControl;
 
     TColor BackColor = clBlack;
@@ -25,7 +25,7 @@ public:
     int FilledWidth() const;
     void Paint(SDL_Surface& target) override;
 
-private:
+  private:
     int progress_ = 0;
 };
 

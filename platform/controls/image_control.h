@@ -8,14 +8,14 @@ namespace platform {
 // A picture control: shows its picture unscaled from its top-left corner,
 // clipped to the control.
 class TImage : public TControl {
-public:
+  public:
     using TControl::TControl;
 
     void SetPicture(SurfacePtr picture);
     SDL_Surface* Picture() const { return picture_.get(); }
     void Paint(SDL_Surface& target) override;
 
-private:
+  private:
     SurfacePtr picture_;
 };
 

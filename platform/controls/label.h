@@ -1,10 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/colors.h"
 #include "platform/display/text_canvas.h"
 #include "platform/forms/control.h"
-
-#include <string>
 
 namespace platform {
 
@@ -12,7 +12,7 @@ namespace platform {
 // label paints only its letters, so what lies under it shows through. It
 // still takes the mouse, so moving over it reaches no control beneath.
 class TLabel : public TControl {
-public:
+  public:
     explicit TLabel(TForm& owner);
 
     TFont Font;
@@ -27,7 +27,7 @@ public:
 
     void Paint(SDL_Surface& target) override;
 
-private:
+  private:
     std::string caption_;
     TCanvas canvas_;
 };

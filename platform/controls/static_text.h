@@ -1,10 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/colors.h"
 #include "platform/display/text_canvas.h"
 #include "platform/forms/control.h"
-
-#include <string>
 
 namespace platform {
 
@@ -13,7 +13,7 @@ enum class TStaticBorderStyle { sbsNone, sbsSingle };
 // A fixed-size text on a background of its own colour, with an optional
 // single-line frame. It takes no keyboard focus; a click runs OnClick.
 class TStaticText : public TControl {
-public:
+  public:
     explicit TStaticText(TForm& owner);
 
     TFont Font;
@@ -27,7 +27,7 @@ public:
 
     void Paint(SDL_Surface& target) override;
 
-private:
+  private:
     std::string caption_;
     TColor color_ = clWhite;
     TCanvas canvas_;

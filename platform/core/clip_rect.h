@@ -7,7 +7,7 @@ namespace platform {
 // Narrows a surface's clipping to a rectangle for as long as it lives, then
 // puts the previous clipping back.
 class ClipRect {
-public:
+  public:
     ClipRect(SDL_Surface& target, SDL_Rect area) : target_(target) {
         SDL_GetClipRect(&target_, &previous_);
         SDL_IntersectRect(&previous_, &area, &area);
@@ -17,7 +17,7 @@ public:
     ClipRect(const ClipRect&) = delete;
     ClipRect& operator=(const ClipRect&) = delete;
 
-private:
+  private:
     SDL_Surface& target_;
     SDL_Rect previous_{};
 };

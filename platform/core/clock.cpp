@@ -7,7 +7,7 @@ namespace platform {
 namespace {
 
 class SteadyClock : public Clock {
-public:
+  public:
     std::uint64_t NowMicroseconds() override {
         using namespace std::chrono;
         return static_cast<std::uint64_t>(

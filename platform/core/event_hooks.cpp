@@ -20,7 +20,9 @@ int AddEventHook(EventHook hook) {
     return handle;
 }
 
-void RemoveEventHook(int handle) { Hooks().erase(handle); }
+void RemoveEventHook(int handle) {
+    Hooks().erase(handle);
+}
 
 void DispatchEventHooks(const SDL_Event& event) {
     // Copy first: a hook may add or remove hooks while it runs.

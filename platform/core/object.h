@@ -7,7 +7,7 @@ namespace platform {
 // The common base of everything that can be the sender of an event, so the
 // game's handlers take the sender first as the class library passes it.
 class TObject {
-public:
+  public:
     TObject() = default;
     TObject(const TObject&) = delete;
     TObject& operator=(const TObject&) = delete;

@@ -2,8 +2,7 @@
 
 namespace platform {
 
-SdlSubsystem::SdlSubsystem(Uint32 flags)
-    : flags_(flags), started_(SDL_InitSubSystem(flags) == 0) {}
+SdlSubsystem::SdlSubsystem(Uint32 flags) : flags_(flags), started_(SDL_InitSubSystem(flags) == 0) {}
 
 SdlSubsystem::~SdlSubsystem() {
     if (started_) SDL_QuitSubSystem(flags_);

@@ -9,7 +9,7 @@ namespace platform {
 // start fails whole when one part fails (no sound device) and would take the
 // others with it.
 class SdlSubsystem {
-public:
+  public:
     explicit SdlSubsystem(Uint32 flags);
     ~SdlSubsystem();
     SdlSubsystem(const SdlSubsystem&) = delete;
@@ -18,7 +18,7 @@ public:
     // False when SDL could not start the subsystem (no such device or driver).
     bool Started() const { return started_; }
 
-private:
+  private:
     Uint32 flags_;
     bool started_;
 };

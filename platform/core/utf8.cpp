@@ -11,7 +11,9 @@ std::size_t SequenceLength(unsigned char lead) {
     return 1;
 }
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 // The payload bits of a lead byte of a sequence of `length` bytes.
 char32_t LeadBits(unsigned char lead, std::size_t length) {

@@ -1,7 +1,6 @@
 #include "platform/display/font_resolver.h"
 
 #include <fontconfig/fontconfig.h>
-
 #include <strings.h>
 
 #include <memory>
@@ -41,7 +40,8 @@ FontFile ResolveFontFamily(const std::string& family) {
     if (!pattern) throw std::runtime_error("Font '" + family + "' not found");
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     if (IsMsSansSerif(family))
-        FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(kNarrowSansFallback));
+        FcPatternAddString(pattern.get(), FC_FAMILY,
+                           reinterpret_cast<const FcChar8*>(kNarrowSansFallback));
     FcPatternAddInteger(pattern.get(), FC_WEIGHT, FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ROMAN);
     FcConfigSubstitute(Config(), pattern.get(), FcMatchPattern);

@@ -2,7 +2,9 @@
 
 namespace platform {
 
-void FramePacer::SetRefreshRate(int hz) { period_us_ = 1'000'000 / static_cast<std::uint64_t>(hz > 0 ? hz : 60); }
+void FramePacer::SetRefreshRate(int hz) {
+    period_us_ = 1'000'000 / static_cast<std::uint64_t>(hz > 0 ? hz : 60);
+}
 
 void FramePacer::FramePresented() {
     const std::uint64_t now = clock_.NowMicroseconds();

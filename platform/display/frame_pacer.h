@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/clock.h"
-
 #include <cstdint>
+
+#include "platform/core/clock.h"
 
 namespace platform {
 
@@ -13,7 +13,7 @@ namespace platform {
 // already, the pacer waits out the rest of the display's refresh period, so
 // the per-frame rules of the game run at the display's pace in any case.
 class FramePacer {
-public:
+  public:
     explicit FramePacer(Clock& clock) : clock_(clock) {}
 
     // Refresh rate in Hz; 0 or less (unknown) means 60.
@@ -24,7 +24,7 @@ public:
     // Called at the end of each frame, right after its present if it made one.
     void FramePresented();
 
-private:
+  private:
     Clock& clock_;
     std::uint64_t period_us_ = 1'000'000 / 60;
     std::uint64_t last_us_ = 0;

@@ -9,12 +9,12 @@ namespace platform {
 // count times 1000 divided by its length, rounded half to even. It reads 0
 // until the first window has ended.
 class FrameRateMeter {
-public:
+  public:
     void Restart(std::uint64_t now_ms);
     void CountFrame(std::uint64_t now_ms);
     int FrameRate() const { return frame_rate_; }
 
-private:
+  private:
     std::uint64_t window_start_ms_ = 0;
     std::uint64_t frames_ = 0;
     int frame_rate_ = 0;

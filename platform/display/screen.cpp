@@ -13,7 +13,11 @@ SDL_Rect PrimaryBounds() {
 
 }  // namespace
 
-int ScreenWidth() { return PrimaryBounds().w; }
-int ScreenHeight() { return PrimaryBounds().h; }
+int ScreenWidth() {
+    return PrimaryBounds().w;
+}
+int ScreenHeight() {
+    return PrimaryBounds().h;
+}
 
 }  // namespace platform

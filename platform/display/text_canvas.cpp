@@ -1,12 +1,12 @@
 #include "platform/display/text_canvas.h"
 
-#include "platform/display/font_resolver.h"
-#include "platform/display/visible_text.h"
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
+
+#include "platform/display/font_resolver.h"
+#include "platform/display/visible_text.h"
 
 namespace platform {
 namespace {
@@ -17,12 +17,15 @@ constexpr std::size_t kMaxCachedTexts = 512;
 
 void InitTtf() {
     // TTF_Init counts its calls, so every canvas can start and stop it.
-    if (TTF_Init() != 0) throw std::runtime_error(std::string("Cannot start text output: ") + TTF_GetError());
+    if (TTF_Init() != 0)
+        throw std::runtime_error(std::string("Cannot start text output: ") + TTF_GetError());
 }
 
 }  // namespace
 
-int PointsToPixels(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+int PointsToPixels(int points) {
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
 
 std::size_t TCanvas::TextKeyHash::operator()(const TextKey& key) const {
     std::size_t h = std::hash<std::string>()(key.text);
@@ -31,7 +34,9 @@ std::size_t TCanvas::TextKeyHash::operator()(const TextKey& key) const {
     return h * 31 + key.color;
 }
 
-TCanvas::TCanvas() { InitTtf(); }
+TCanvas::TCanvas() {
+    InitTtf();
+}
 
 TCanvas::~TCanvas() {
     texts_.clear();

@@ -4,9 +4,6 @@
 // frame-rate meter, the screen's size, the graphics device and window
 // manager checks, the display's errors. Uses core.
 
-#include "platform/core/colors.h"
-#include "platform/core/sdl_handles.h"
-
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -18,6 +15,9 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+
+#include "platform/core/colors.h"
+#include "platform/core/sdl_handles.h"
 
 namespace platform {
 
@@ -40,7 +40,7 @@ int PointsToPixels(int points);
 // nothing, and only the part of a text that reaches into the surface is
 // rendered, so a text of any length costs no more than one that fills a line.
 class TCanvas {
-public:
+  public:
     TCanvas();
     ~TCanvas();
     TCanvas(const TCanvas&) = delete;
@@ -62,7 +62,7 @@ public:
     // The width in pixels of the widest rendered text kept.
     int WidestCachedText() const;
 
-private:
+  private:
     struct FontDeleter {
         void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
     };

@@ -14,14 +14,15 @@ constexpr char32_t kSoftHyphen = 0xAD;
 int Advance(TTF_Font* font, char32_t character) {
     if (character == kSoftHyphen) return 0;
     int min_x = 0, max_x = 0, min_y = 0, max_y = 0, advance = 0;
-    if (TTF_GlyphMetrics32(font, character, &min_x, &max_x, &min_y, &max_y, &advance) != 0) return 0;
+    if (TTF_GlyphMetrics32(font, character, &min_x, &max_x, &min_y, &max_y, &advance) != 0)
+        return 0;
     return std::max(advance, 0);
 }
 
 // Appends to `shown` the characters of `text` from byte `pos` on that start
 // before the edge, the pen starting at `pen`; returns where it stopped.
-std::size_t AppendUpToTheEdge(TTF_Font* font, std::string_view text, std::size_t pos, int pen, int room,
-                              std::string& shown) {
+std::size_t AppendUpToTheEdge(TTF_Font* font, std::string_view text, std::size_t pos, int pen,
+                              int room, std::string& shown) {
     while (pos < text.size()) {
         if (text[pos] == '\0') {
             ++pos;
@@ -54,7 +55,8 @@ std::string VisibleText(TTF_Font* font, std::string_view text, int room) {
 std::string WithoutNulBytes(std::string_view text) {
     std::string kept;
     kept.reserve(text.size());
-    std::copy_if(text.begin(), text.end(), std::back_inserter(kept), [](char c) { return c != '\0'; });
+    std::copy_if(text.begin(), text.end(), std::back_inserter(kept),
+                 [](char c) { return c != '\0'; });
     return kept;
 }
 

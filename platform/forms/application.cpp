@@ -1,5 +1,9 @@
 #include "platform/forms/application.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
 #include "platform/core/event_hooks.h"
 #include "platform/core/utf8.h"
 #include "platform/display/display_errors.h"
@@ -9,10 +13,6 @@
 #include "platform/forms/timer.h"
 #include "platform/input/virtual_keys.h"
 #include "rtl/application_title.h"
-
-#include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace platform {
 namespace {
@@ -36,7 +36,8 @@ void Erase(std::vector<T*>& list, T* item) {
 
 }  // namespace
 
-TApplication::TApplication(Clock& clock) : clock_(clock), title_(rtl::ApplicationTitle(ExecutablePath())) {
+TApplication::TApplication(Clock& clock)
+    : clock_(clock), title_(rtl::ApplicationTitle(ExecutablePath())) {
     // Forms that paint themselves (the loading screen, the dialog) draw into
     // the window's own framebuffer, shared memory on X11, rather than through
     // an OpenGL renderer that SDL would start for each of them.
@@ -51,7 +52,9 @@ TApplication::TApplication(Clock& clock) : clock_(clock), title_(rtl::Applicatio
     SDL_StartTextInput();
 }
 
-TApplication::~TApplication() { SDL_QuitSubSystem(kSubsystems); }
+TApplication::~TApplication() {
+    SDL_QuitSubSystem(kSubsystems);
+}
 
 void TApplication::Run() {
     if (main_form_) main_form_->Show();
@@ -107,69 +110,77 @@ TForm* TApplication::KeyTarget(Uint32 window_id) const {
 
 void TApplication::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT:
-        if (main_form_) Guard([&] { main_form_->Close(); });
-        else Terminate();
-        break;
-    case SDL_WINDOWEVENT:
-        HandleWindowEvent(event.window);
-        break;
-    case SDL_KEYDOWN:
-        if (TForm* form = KeyTarget(event.key.windowID)) {
-            std::uint16_t key =
-                static_cast<std::uint16_t>(VirtualKeyOfKeyPress(event.key.keysym.scancode, event.key.keysym.mod));
-            if (key != 0) Guard([&] { form->KeyDown(key, ShiftStateOf(event.key.keysym.mod)); });
-        }
-        break;
-    case SDL_TEXTINPUT:
-        if (TForm* form = KeyTarget(event.text.windowID)) {
-            for (std::string character : SplitUtf8Characters(event.text.text))
-                Guard([&] { form->KeyPress(character); });
-        }
-        break;
-    case SDL_MOUSEMOTION:
-        if (TForm* form = KeyTarget(event.motion.windowID)) {
-            SDL_ShowCursor(form->CursorHidden() ? SDL_DISABLE : SDL_ENABLE);
-            Guard([&] { form->MouseMove(ShiftStateOf(SDL_GetModState()), event.motion.x, event.motion.y); });
-        }
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-        if (TForm* form = KeyTarget(event.button.windowID); form && event.button.button == SDL_BUTTON_LEFT)
-            Guard([&] { form->MouseDown(event.button.x, event.button.y); });
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (TForm* form = KeyTarget(event.button.windowID); form && event.button.button == SDL_BUTTON_LEFT)
-            Guard([&] { form->MouseUp(event.button.x, event.button.y); });
-        break;
-    default:
-        break;
+        case SDL_QUIT:
+            if (main_form_)
+                Guard([&] { main_form_->Close(); });
+            else
+                Terminate();
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event.window);
+            break;
+        case SDL_KEYDOWN:
+            if (TForm* form = KeyTarget(event.key.windowID)) {
+                std::uint16_t key = static_cast<std::uint16_t>(
+                    VirtualKeyOfKeyPress(event.key.keysym.scancode, event.key.keysym.mod));
+                if (key != 0)
+                    Guard([&] { form->KeyDown(key, ShiftStateOf(event.key.keysym.mod)); });
+            }
+            break;
+        case SDL_TEXTINPUT:
+            if (TForm* form = KeyTarget(event.text.windowID)) {
+                for (std::string character : SplitUtf8Characters(event.text.text))
+                    Guard([&] { form->KeyPress(character); });
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (TForm* form = KeyTarget(event.motion.windowID)) {
+                SDL_ShowCursor(form->CursorHidden() ? SDL_DISABLE : SDL_ENABLE);
+                Guard([&] {
+                    form->MouseMove(ShiftStateOf(SDL_GetModState()), event.motion.x,
+                                    event.motion.y);
+                });
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (TForm* form = KeyTarget(event.button.windowID);
+                form && event.button.button == SDL_BUTTON_LEFT)
+                Guard([&] { form->MouseDown(event.button.x, event.button.y); });
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (TForm* form = KeyTarget(event.button.windowID);
+                form && event.button.button == SDL_BUTTON_LEFT)
+                Guard([&] { form->MouseUp(event.button.x, event.button.y); });
+            break;
+        default:
+            break;
     }
 }
 
 void TApplication::HandleWindowEvent(const SDL_WindowEvent& event) {
     TForm* form = FormOfWindow(event.windowID);
     switch (event.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        window_focus_[event.windowID] = true;
-        break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-        window_focus_[event.windowID] = false;
-        break;
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_RESTORED:
-        if (form) form->Repaint();
-        break;
-    case SDL_WINDOWEVENT_ENTER:
-        if (form) SDL_ShowCursor(form->CursorHidden() ? SDL_DISABLE : SDL_ENABLE);
-        break;
-    case SDL_WINDOWEVENT_CLOSE:
-        // The window manager's close request is never refused.
-        if (form) Guard([&] { form->Close(); });
-        break;
-    default:
-        break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            window_focus_[event.windowID] = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            window_focus_[event.windowID] = false;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+            if (form) form->Repaint();
+            break;
+        case SDL_WINDOWEVENT_ENTER:
+            if (form) SDL_ShowCursor(form->CursorHidden() ? SDL_DISABLE : SDL_ENABLE);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            // The window manager's close request is never refused.
+            if (form) Guard([&] { form->Close(); });
+            break;
+        default:
+            break;
     }
 }
 
@@ -217,7 +228,8 @@ bool TApplication::AnyFrameTimerEnabled() const {
 void TApplication::WaitForWork() {
     std::uint64_t wait_us = 100'000;
     for (const TTimer* timer : timers_)
-        if (timer->Enabled() && timer->Interval() > 0) wait_us = std::min(wait_us, timer->MicrosecondsUntilDue());
+        if (timer->Enabled() && timer->Interval() > 0)
+            wait_us = std::min(wait_us, timer->MicrosecondsUntilDue());
     if (wait_us == 0) return;
     SDL_WaitEventTimeout(nullptr, static_cast<int>((wait_us + 999) / 1000));
 }
@@ -248,9 +260,17 @@ void TApplication::RemoveForm(TForm* form) {
     if (activated_form_ == form) activated_form_ = nullptr;
 }
 
-void TApplication::AddTimer(TTimer* timer) { timers_.push_back(timer); }
-void TApplication::RemoveTimer(TTimer* timer) { Erase(timers_, timer); }
-void TApplication::AddFrameTimer(TDXTimer* timer) { frame_timers_.push_back(timer); }
-void TApplication::RemoveFrameTimer(TDXTimer* timer) { Erase(frame_timers_, timer); }
+void TApplication::AddTimer(TTimer* timer) {
+    timers_.push_back(timer);
+}
+void TApplication::RemoveTimer(TTimer* timer) {
+    Erase(timers_, timer);
+}
+void TApplication::AddFrameTimer(TDXTimer* timer) {
+    frame_timers_.push_back(timer);
+}
+void TApplication::RemoveFrameTimer(TDXTimer* timer) {
+    Erase(frame_timers_, timer);
+}
 
 }  // namespace platform

@@ -4,15 +4,15 @@
 // base, the tick and frame timers, message boxes. Uses display, input and
 // core; nothing below it uses forms.
 
-#include "platform/core/clock.h"
-#include "platform/forms/message_boxes.h"
-
 #include <SDL.h>
 
 #include <exception>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "platform/core/clock.h"
+#include "platform/forms/message_boxes.h"
 
 namespace platform {
 
@@ -28,7 +28,7 @@ class TDXTimer;
 // below), create the forms (the first one created is the main form), then
 // Run(), which shows the main form and returns once the program is to end.
 class TApplication {
-public:
+  public:
     // Initialises SDL's video, events and timer only: audio is started on its
     // own by the sound component, so a missing sound device cannot take the
     // display down with it. It throws ENoDisplay where SDL fell back to a
@@ -94,7 +94,7 @@ public:
     // The form that owns an SDL window, or nullptr.
     TForm* FormOfWindow(Uint32 window_id) const;
 
-private:
+  private:
     void DeliverActivation();
     void HandleEvent(const SDL_Event& event);
     void HandleWindowEvent(const SDL_WindowEvent& event);

@@ -4,9 +4,13 @@
 
 namespace platform {
 
-TControl::TControl(TForm& owner) : owner_(owner) { owner_.AddControl(this); }
+TControl::TControl(TForm& owner) : owner_(owner) {
+    owner_.AddControl(this);
+}
 
-TControl::~TControl() { owner_.RemoveControl(this); }
+TControl::~TControl() {
+    owner_.RemoveControl(this);
+}
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     Left = left;
@@ -15,7 +19,9 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     Height = height;
 }
 
-void TControl::AlignToClient() { SetBounds(0, 0, owner_.ClientWidth(), owner_.ClientHeight()); }
+void TControl::AlignToClient() {
+    SetBounds(0, 0, owner_.ClientWidth(), owner_.ClientHeight());
+}
 
 bool TControl::Contains(int x, int y) const {
     return x >= Left && x < Left + Width && y >= Top && y < Top + Height;
@@ -25,6 +31,8 @@ void TControl::MouseMove(TShiftState shift, int x, int y) {
     if (OnMouseMove) OnMouseMove(this, shift, x - Left, y - Top);
 }
 
-void TControl::Click() { Fire(OnClick, this); }
+void TControl::Click() {
+    Fire(OnClick, this);
+}
 
 }  // namespace platform

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/core/object.h"
-
 #include <SDL.h>
 
 #include <functional>
+
+#include "platform/core/object.h"
 
 namespace platform {
 
@@ -24,7 +24,7 @@ enum class TCursor { crDefault, crHandPoint };
 // A control placed on a form, in the form's client coordinates. It registers
 // with its owner for painting and mouse events; the form owns it as a member.
 class TControl : public TObject {
-public:
+  public:
     explicit TControl(TForm& owner);
     ~TControl() override;
 
@@ -49,7 +49,7 @@ public:
     // through, like a label, can override this).
     virtual bool HitTest(int x, int y) const { return Visible && Contains(x, y); }
 
-private:
+  private:
     TForm& owner_;
 };
 

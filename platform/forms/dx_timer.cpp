@@ -1,8 +1,8 @@
 #include "platform/forms/dx_timer.h"
 
-#include "platform/forms/application.h"
-
 #include <algorithm>
+
+#include "platform/forms/application.h"
 
 namespace platform {
 
@@ -12,7 +12,9 @@ TDXTimer::TDXTimer(TApplication& application) : application_(application) {
     application_.AddFrameTimer(this);
 }
 
-TDXTimer::~TDXTimer() { application_.RemoveFrameTimer(this); }
+TDXTimer::~TDXTimer() {
+    application_.RemoveFrameTimer(this);
+}
 
 void TDXTimer::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
@@ -40,6 +42,8 @@ void TDXTimer::RunFrame() {
     OnTimer(this, lag);
 }
 
-void TDXTimer::ApplicationActiveChanged(bool active) { Fire(active ? OnActivate : OnDeactivate, this); }
+void TDXTimer::ApplicationActiveChanged(bool active) {
+    Fire(active ? OnActivate : OnDeactivate, this);
+}
 
 }  // namespace platform

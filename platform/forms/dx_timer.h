@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/core/object.h"
-#include "platform/display/frame_rate_meter.h"
-
 #include <cstdint>
 #include <functional>
+
+#include "platform/core/object.h"
+#include "platform/display/frame_rate_meter.h"
 
 namespace platform {
 
@@ -16,7 +16,7 @@ class TApplication;
 // the moment it was enabled). It also reports the application gaining and
 // losing the focus.
 class TDXTimer : public TObject {
-public:
+  public:
     using TTimerEvent = std::function<void(TObject* Sender, int LagCount)>;
 
     explicit TDXTimer(TApplication& application);
@@ -35,7 +35,7 @@ public:
     void RunFrame();
     void ApplicationActiveChanged(bool active);
 
-private:
+  private:
     TApplication& application_;
     bool enabled_ = true;
     bool running_ = false;

@@ -1,10 +1,10 @@
 #include "platform/forms/form.h"
 
-#include "platform/display/screen.h"
-#include "platform/forms/application.h"
-
 #include <algorithm>
 #include <stdexcept>
+
+#include "platform/display/screen.h"
+#include "platform/forms/application.h"
 
 namespace platform {
 
@@ -14,13 +14,18 @@ TForm::TForm(TApplication& application, int client_width, int client_height)
     top_ = (ScreenHeight() - client_height_) / 2;
     window_.reset(SDL_CreateWindow("", left_, top_, client_width_, client_height_,
                                    SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS));
-    if (!window_) throw std::runtime_error(std::string("Cannot create a window: ") + SDL_GetError());
+    if (!window_)
+        throw std::runtime_error(std::string("Cannot create a window: ") + SDL_GetError());
     application_.AddForm(this);
 }
 
-TForm::~TForm() { application_.RemoveForm(this); }
+TForm::~TForm() {
+    application_.RemoveForm(this);
+}
 
-Uint32 TForm::WindowId() const { return SDL_GetWindowID(window_.get()); }
+Uint32 TForm::WindowId() const {
+    return SDL_GetWindowID(window_.get());
+}
 
 void TForm::SetLeft(int left) {
     left_ = left;
@@ -32,7 +37,9 @@ void TForm::SetTop(int top) {
     SDL_SetWindowPosition(window_.get(), left_, top_);
 }
 
-void TForm::RestorePlacement() { SDL_SetWindowPosition(window_.get(), left_, top_); }
+void TForm::RestorePlacement() {
+    SDL_SetWindowPosition(window_.get(), left_, top_);
+}
 
 void TForm::SetCaption(const std::string& caption) {
     caption_ = caption;
@@ -75,7 +82,9 @@ void TForm::SetCursorHidden(bool hidden) {
     if (SDL_GetMouseFocus() == window_.get()) SDL_ShowCursor(hidden ? SDL_DISABLE : SDL_ENABLE);
 }
 
-void TForm::BringToFront() { SDL_RaiseWindow(window_.get()); }
+void TForm::BringToFront() {
+    SDL_RaiseWindow(window_.get());
+}
 
 void TForm::Activate() {
     application_.SetActiveForm(this);
@@ -117,9 +126,13 @@ int TForm::ShowModal() {
     return modal_result_;
 }
 
-void TForm::Repaint() { Paint(nullptr); }
+void TForm::Repaint() {
+    Paint(nullptr);
+}
 
-void TForm::RepaintArea(const SDL_Rect& area) { Paint(&area); }
+void TForm::RepaintArea(const SDL_Rect& area) {
+    Paint(&area);
+}
 
 void TForm::Paint(const SDL_Rect* area) {
     if (painted_by_display_ && display_repaint_) display_repaint_();
@@ -169,7 +182,9 @@ void TForm::ShowCursorOf(const TControl* control) {
     }
 }
 
-void TForm::MouseDown(int x, int y) { pressed_ = ControlAt(x, y); }
+void TForm::MouseDown(int x, int y) {
+    pressed_ = ControlAt(x, y);
+}
 
 void TForm::MouseUp(int x, int y) {
     TControl* pressed = pressed_;
@@ -177,7 +192,9 @@ void TForm::MouseUp(int x, int y) {
     if (pressed && pressed == ControlAt(x, y)) pressed->Click();
 }
 
-void TForm::AddControl(TControl* control) { controls_.push_back(control); }
+void TForm::AddControl(TControl* control) {
+    controls_.push_back(control);
+}
 
 void TForm::RemoveControl(TControl* control) {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());

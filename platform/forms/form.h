@@ -1,16 +1,16 @@
 #pragma once
 
-#include "platform/core/colors.h"
-#include "platform/core/object.h"
-#include "platform/core/sdl_handles.h"
-#include "platform/forms/control.h"
-
 #include <SDL.h>
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/core/colors.h"
+#include "platform/core/object.h"
+#include "platform/core/sdl_handles.h"
+#include "platform/forms/control.h"
 
 namespace platform {
 
@@ -27,7 +27,7 @@ using TKeyPressEvent = std::function<void(TObject* Sender, std::string& Key)>;
 // A borderless window with a client area of a fixed size. The first form an
 // application creates is its main form: closing it ends the program.
 class TForm : public TObject {
-public:
+  public:
     TForm(TApplication& application, int client_width, int client_height);
     ~TForm() override;
 
@@ -107,7 +107,7 @@ public:
     void RemoveControl(TControl* control);
     const std::vector<TControl*>& Controls() const { return controls_; }
 
-private:
+  private:
     void TakeKeyboardFocus();
     TControl* ControlAt(int x, int y) const;
     void ShowCursorOf(const TControl* control);

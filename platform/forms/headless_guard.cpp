@@ -9,7 +9,9 @@ bool headless_allowed = false;
 
 }  // namespace
 
-void AllowHeadlessDrivers(bool allowed) { headless_allowed = allowed; }
+void AllowHeadlessDrivers(bool allowed) {
+    headless_allowed = allowed;
+}
 
 std::string HeadlessRefusal(const char* video_driver) {
     const std::string_view driver = video_driver ? video_driver : "";

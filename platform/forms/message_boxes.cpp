@@ -7,9 +7,8 @@
 namespace platform {
 
 void SdlMessageBoxes::Present(const MessageBoxContent& box) {
-    const SDL_MessageBoxButtonData ok{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT |
-                                          SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
-                                      1, "OK"};
+    const SDL_MessageBoxButtonData ok{
+        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1, "OK"};
     SDL_MessageBoxData data{};
     data.flags = box.Icon == TMsgIcon::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
     // No parent: the game's window may stand off screen while it loads, and a

@@ -18,7 +18,7 @@ struct MessageBoxContent {
 // What shows a box and waits for its OK. The application uses the system's
 // boxes; tests put a recorder in their place.
 class MessageBoxPresenter {
-public:
+  public:
     virtual ~MessageBoxPresenter() = default;
     virtual void Present(const MessageBoxContent& box) = 0;
 };
@@ -26,13 +26,13 @@ public:
 // The desktop's own modal box, centred on the screen. Where none can be shown
 // (no display), the text goes to standard error so nothing is lost.
 class SdlMessageBoxes : public MessageBoxPresenter {
-public:
+  public:
     void Present(const MessageBoxContent& box) override;
 };
 
 // Keeps every box it is asked to show, in order, and returns at once.
 class MessageBoxRecorder : public MessageBoxPresenter {
-public:
+  public:
     void Present(const MessageBoxContent& box) override {
         Shown.push_back(box);
         if (OnPresent) OnPresent(box);

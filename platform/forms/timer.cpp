@@ -1,8 +1,8 @@
 #include "platform/forms/timer.h"
 
-#include "platform/forms/application.h"
-
 #include <algorithm>
+
+#include "platform/forms/application.h"
 
 namespace platform {
 
@@ -11,7 +11,9 @@ TTimer::TTimer(TApplication& application) : application_(application) {
     application_.AddTimer(this);
 }
 
-TTimer::~TTimer() { application_.RemoveTimer(this); }
+TTimer::~TTimer() {
+    application_.RemoveTimer(this);
+}
 
 void TTimer::SetInterval(int ms) {
     if (ms == interval_ms_) return;
@@ -29,7 +31,9 @@ std::uint64_t TTimer::IntervalMicroseconds() const {
     return static_cast<std::uint64_t>(std::max(interval_ms_, 0)) * 1000;
 }
 
-void TTimer::StartPeriod() { due_us_ = application_.GetClock().NowMicroseconds() + IntervalMicroseconds(); }
+void TTimer::StartPeriod() {
+    due_us_ = application_.GetClock().NowMicroseconds() + IntervalMicroseconds();
+}
 
 bool TTimer::FireIfDue() {
     if (!enabled_ || interval_ms_ <= 0) return false;

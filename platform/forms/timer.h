@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/object.h"
-
 #include <cstdint>
+
+#include "platform/core/object.h"
 
 namespace platform {
 
@@ -12,7 +12,7 @@ class TApplication;
 // frames and never inside one, each due one Interval after the previous one
 // was due. Enabled from creation with an Interval of 100 ms.
 class TTimer : public TObject {
-public:
+  public:
     explicit TTimer(TApplication& application);
     ~TTimer() override;
 
@@ -30,7 +30,7 @@ public:
     // Microseconds until the next tick is due, for the event loop's wait.
     std::uint64_t MicrosecondsUntilDue() const;
 
-private:
+  private:
     std::uint64_t IntervalMicroseconds() const;
     void StartPeriod();
 

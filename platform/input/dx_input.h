@@ -3,12 +3,12 @@
 // platform/input: keyboard, virtual keys, joystick, force feedback and the
 // input states read once a frame. Uses core.
 
+#include <functional>
+#include <memory>
+
 #include "platform/input/input_states.h"
 #include "platform/input/joystick.h"
 #include "platform/input/keyboard.h"
-
-#include <functional>
-#include <memory>
 
 namespace platform {
 
@@ -24,7 +24,7 @@ struct InputSources {
 // The input component: keyboard and joystick bound to the 36 input states,
 // refreshed once per frame by Update and only read in between.
 class TDXInput {
-public:
+  public:
     TDXInput();
     explicit TDXInput(InputSources sources);
 
@@ -43,7 +43,7 @@ public:
     // Reads the devices into InputStates and the joystick axes.
     void Update();
 
-private:
+  private:
     TDXInputStates states_;
 };
 

@@ -9,7 +9,7 @@
 namespace platform {
 
 class EForceFeedbackEffectError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -19,7 +19,7 @@ class TForceFeedbackEffect;
 
 // Whatever plays an effect on the device (the joystick).
 class ForceFeedbackPlayer {
-public:
+  public:
     virtual ~ForceFeedbackPlayer() = default;
     virtual void PlayEffect(const TForceFeedbackEffect& effect) = 0;
 };
@@ -28,7 +28,7 @@ public:
 // -10000 to 10000 on each axis, the power from 0 to 10000; times are in
 // milliseconds.
 class TForceFeedbackEffect {
-public:
+  public:
     // The root of a tree, whose effects are played by `player`.
     TForceFeedbackEffect(std::string name, ForceFeedbackPlayer& player);
     TForceFeedbackEffect(const TForceFeedbackEffect&) = delete;
@@ -57,7 +57,7 @@ public:
     // etNone, or a device without force feedback, does nothing.
     void Start();
 
-private:
+  private:
     TForceFeedbackEffect* Search(std::string_view name);
 
     ForceFeedbackPlayer& player_;

@@ -22,18 +22,20 @@ enum TDXInputState : int {
 constexpr int InputStateCount = InputButton32 + 1;
 
 // Button state k (1 to 32).
-constexpr TDXInputState InputButton(int k) { return static_cast<TDXInputState>(InputButton1 + k - 1); }
+constexpr TDXInputState InputButton(int k) {
+    return static_cast<TDXInputState>(InputButton1 + k - 1);
+}
 
 // The set of held input states.
 class TDXInputStates {
-public:
+  public:
     bool Contains(TDXInputState state) const { return bits_.test(static_cast<std::size_t>(state)); }
     void Include(TDXInputState state) { bits_.set(static_cast<std::size_t>(state)); }
     void Clear() { bits_.reset(); }
     bool Empty() const { return bits_.none(); }
     bool operator==(const TDXInputStates&) const = default;
 
-private:
+  private:
     std::bitset<InputStateCount> bits_;
 };
 

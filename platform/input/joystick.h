@@ -1,10 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/input/force_feedback_effect.h"
 #include "platform/input/input_states.h"
 #include "platform/input/joystick_device.h"
-
-#include <memory>
 
 namespace platform {
 
@@ -12,7 +12,7 @@ namespace platform {
 // to -Range..Range with a dead zone, the stick driving the four directions and
 // button k driving button state k, and its tree of force-feedback effects.
 class TJoystick : public ForceFeedbackPlayer {
-public:
+  public:
     explicit TJoystick(std::unique_ptr<JoystickDevice> device);
 
     int RangeX = 1000, RangeY = 1000, RangeZ = 1000;
@@ -33,7 +33,7 @@ public:
 
     void PlayEffect(const TForceFeedbackEffect& effect) override;
 
-private:
+  private:
     std::unique_ptr<JoystickDevice> device_;
     int x_ = 0, y_ = 0, z_ = 0;
     std::bitset<32> buttons_;

@@ -17,7 +17,7 @@ struct JoystickReading {
 // The joystick as the input component reaches it: SDL's first joystick in the
 // program, a scripted one in tests.
 class JoystickDevice {
-public:
+  public:
     virtual ~JoystickDevice() = default;
     virtual JoystickReading Read() = 0;
     // Best effort; a device without force feedback ignores it.

@@ -1,8 +1,8 @@
 #include "platform/input/keyboard.h"
 
-#include "platform/input/virtual_keys.h"
-
 #include <bitset>
+
+#include "platform/input/virtual_keys.h"
 
 namespace platform {
 

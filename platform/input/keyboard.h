@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/input/input_states.h"
-
 #include <SDL.h>
 
 #include <array>
 #include <functional>
+
+#include "platform/input/input_states.h"
 
 namespace platform {
 
@@ -20,7 +20,7 @@ KeyboardSource SdlKeyboardSource();
 // physical position, so the bindings hold whatever the keyboard layout or
 // NumLock say, and either Shift key is Shift.
 class TKeyboard {
-public:
+  public:
     using KeyAssign = std::array<int, 3>;
 
     explicit TKeyboard(KeyboardSource source = SdlKeyboardSource());
@@ -31,7 +31,7 @@ public:
     // Adds to `states` every state one of whose keys is held.
     void AddHeldStates(TDXInputStates& states) const;
 
-private:
+  private:
     KeyboardSource source_;
 };
 

@@ -1,24 +1,32 @@
 #include "platform/input/sdl_joystick_device.h"
 
-#include "platform/core/event_hooks.h"
-#include "platform/input/force_feedback_effect.h"
-
 #include <algorithm>
 #include <array>
+
+#include "platform/core/event_hooks.h"
+#include "platform/input/force_feedback_effect.h"
 
 namespace platform {
 namespace {
 
 // Pad buttons in the order a DirectInput-era game numbers them.
 constexpr std::array<SDL_GameControllerButton, 17> kControllerButtons = {
-    SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,
-    SDL_CONTROLLER_BUTTON_X,         SDL_CONTROLLER_BUTTON_Y,
-    SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
-    SDL_CONTROLLER_BUTTON_BACK,      SDL_CONTROLLER_BUTTON_START,
-    SDL_CONTROLLER_BUTTON_LEFTSTICK, SDL_CONTROLLER_BUTTON_RIGHTSTICK,
-    SDL_CONTROLLER_BUTTON_GUIDE,     SDL_CONTROLLER_BUTTON_MISC1,
-    SDL_CONTROLLER_BUTTON_PADDLE1,   SDL_CONTROLLER_BUTTON_PADDLE2,
-    SDL_CONTROLLER_BUTTON_PADDLE3,   SDL_CONTROLLER_BUTTON_PADDLE4,
+    SDL_CONTROLLER_BUTTON_A,
+    SDL_CONTROLLER_BUTTON_B,
+    SDL_CONTROLLER_BUTTON_X,
+    SDL_CONTROLLER_BUTTON_Y,
+    SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+    SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+    SDL_CONTROLLER_BUTTON_BACK,
+    SDL_CONTROLLER_BUTTON_START,
+    SDL_CONTROLLER_BUTTON_LEFTSTICK,
+    SDL_CONTROLLER_BUTTON_RIGHTSTICK,
+    SDL_CONTROLLER_BUTTON_GUIDE,
+    SDL_CONTROLLER_BUTTON_MISC1,
+    SDL_CONTROLLER_BUTTON_PADDLE1,
+    SDL_CONTROLLER_BUTTON_PADDLE2,
+    SDL_CONTROLLER_BUTTON_PADDLE3,
+    SDL_CONTROLLER_BUTTON_PADDLE4,
     SDL_CONTROLLER_BUTTON_TOUCHPAD,
 };
 
@@ -26,7 +34,9 @@ Uint16 Magnitude(int power, int full_scale) {
     return static_cast<Uint16>(std::clamp(power, 0, 10000) * full_scale / 10000);
 }
 
-Uint32 Milliseconds(int time) { return static_cast<Uint32>(std::max(time, 0)); }
+Uint32 Milliseconds(int time) {
+    return static_cast<Uint32>(std::max(time, 0));
+}
 
 }  // namespace
 
@@ -86,7 +96,8 @@ JoystickReading SdlJoystickDevice::Read() {
                         SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT) -
                             SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT)};
         for (std::size_t i = 0; i < kControllerButtons.size(); ++i) {
-            if (SDL_GameControllerGetButton(pad, kControllerButtons[i]) != 0) reading.buttons.set(i);
+            if (SDL_GameControllerGetButton(pad, kControllerButtons[i]) != 0)
+                reading.buttons.set(i);
         }
     } else if (joystick_) {
         SDL_Joystick* stick = joystick_.get();
@@ -96,7 +107,8 @@ JoystickReading SdlJoystickDevice::Read() {
             reading.axes[static_cast<std::size_t>(a)] = SDL_JoystickGetAxis(stick, a);
         const int buttons = std::min(SDL_JoystickNumButtons(stick), 32);
         for (int b = 0; b < buttons; ++b) {
-            if (SDL_JoystickGetButton(stick, b) != 0) reading.buttons.set(static_cast<std::size_t>(b));
+            if (SDL_JoystickGetButton(stick, b) != 0)
+                reading.buttons.set(static_cast<std::size_t>(b));
         }
     }
     return reading;

@@ -14,7 +14,7 @@ namespace platform {
 // haptic interface when the device has a periodic one (force-feedback sticks),
 // otherwise to the rumble motors (ordinary pads).
 class SdlJoystickDevice : public JoystickDevice {
-public:
+  public:
     SdlJoystickDevice();
     ~SdlJoystickDevice() override;
     SdlJoystickDevice(const SdlJoystickDevice&) = delete;
@@ -23,7 +23,7 @@ public:
     JoystickReading Read() override;
     void PlayEffect(const TForceFeedbackEffect& effect) override;
 
-private:
+  private:
     void Rescan();
     void OpenFirst();
     void CloseDevice();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/sdl_handles.h"
-
 #include <span>
+
+#include "platform/core/sdl_handles.h"
 
 namespace platform {
 

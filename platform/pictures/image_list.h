@@ -3,16 +3,16 @@
 // platform/pictures: picture decoding (BMP, JPEG), picture files, the named
 // image list and its items, pixel masks. Uses core.
 
-#include "platform/pictures/picture_collection.h"
-
 #include <SDL.h>
+
+#include "platform/pictures/picture_collection.h"
 
 namespace platform {
 
 // The named picture list the sprites draw from. The display calls
 // BuildDisplaySurfaces with its pixel format each time it initialises.
 class TDXImageList {
-public:
+  public:
     TPictureCollection Items;
 
     void BuildDisplaySurfaces(const SDL_PixelFormat& display_format) {

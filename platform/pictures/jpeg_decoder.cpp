@@ -1,16 +1,19 @@
 #include "platform/pictures/jpeg_decoder.h"
 
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
+
 #include "platform/pictures/decoded_picture.h"
 #include "platform/pictures/picture_errors.h"
 
-#include <csetjmp>
+// jpeglib.h needs FILE and size_t declared before it.
+// clang-format off
 #include <cstddef>
 #include <cstdio>
-// jpeglib.h needs FILE and size_t declared before it.
-#include <jerror.h>
 #include <jpeglib.h>
-
-#include <memory>
+#include <jerror.h>
+// clang-format on
 
 namespace platform {
 namespace {
@@ -28,7 +31,8 @@ struct JpegJob {
 };
 
 JpegJob* JobOf(j_common_ptr cinfo) {
-    return reinterpret_cast<JpegJob*>(reinterpret_cast<char*>(cinfo->err) - offsetof(JpegJob, errors));
+    return reinterpret_cast<JpegJob*>(reinterpret_cast<char*>(cinfo->err) -
+                                      offsetof(JpegJob, errors));
 }
 
 // libjpeg's default handler ends the process; ours leaves the decoding with
@@ -75,8 +79,9 @@ bool RunLibjpeg(JpegJob* job, const unsigned char* data, unsigned long size) {
         return false;
     }
     while (job->cinfo.output_scanline < job->cinfo.output_height) {
-        JSAMPROW row = static_cast<JSAMPROW>(job->surface->pixels) +
-                       static_cast<std::ptrdiff_t>(job->cinfo.output_scanline) * job->surface->pitch;
+        JSAMPROW row =
+            static_cast<JSAMPROW>(job->surface->pixels) +
+            static_cast<std::ptrdiff_t>(job->cinfo.output_scanline) * job->surface->pitch;
         jpeg_read_scanlines(&job->cinfo, &row, 1);
     }
     jpeg_finish_decompress(&job->cinfo);

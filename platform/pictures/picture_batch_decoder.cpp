@@ -1,11 +1,11 @@
 #include "platform/pictures/picture_batch_decoder.h"
 
-#include "platform/pictures/picture_file.h"
-
 #include <SDL.h>
 
 #include <algorithm>
 #include <stdexcept>
+
+#include "platform/pictures/picture_file.h"
 
 namespace platform {
 namespace {
@@ -42,7 +42,8 @@ void PictureBatchDecoder::Work() {
         if (index >= files_.size()) return;
         Result result;
         try {
-            result.picture = PreparePicture(DecodePictureFile(files_[index].literal), files_[index].key);
+            result.picture =
+                PreparePicture(DecodePictureFile(files_[index].literal), files_[index].key);
         } catch (...) {
             result.error = std::current_exception();
         }

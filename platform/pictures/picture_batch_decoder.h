@@ -1,8 +1,5 @@
 #pragma once
 
-#include "platform/core/colors.h"
-#include "platform/pictures/picture_collection_item.h"
-
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -11,6 +8,9 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "platform/core/colors.h"
+#include "platform/pictures/picture_collection_item.h"
 
 namespace platform {
 
@@ -23,7 +23,7 @@ namespace platform {
 // with loading one after the other. Nothing of it is shared with the caller
 // but the results, handed over under a lock.
 class PictureBatchDecoder {
-public:
+  public:
     // A file by the game's path literal, and the key colour of its item.
     struct File {
         std::string literal;
@@ -39,7 +39,7 @@ public:
     // file's error. Each index is taken once.
     PreparedPicture Take(std::size_t index);
 
-private:
+  private:
     struct Result {
         bool done = false;
         PreparedPicture picture;

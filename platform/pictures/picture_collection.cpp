@@ -1,7 +1,5 @@
 #include "platform/pictures/picture_collection.h"
 
-#include "platform/pictures/picture_errors.h"
-
 #include <SDL.h>
 
 #include <algorithm>
@@ -11,6 +9,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "platform/pictures/picture_errors.h"
 
 namespace platform {
 namespace {
@@ -24,16 +24,19 @@ std::string Lower(std::string_view name) {
 
 }  // namespace
 
-TPictureCollectionItem& TPictureCollection::Add(std::string name, bool transparent, TColor transparent_color) {
+TPictureCollectionItem& TPictureCollection::Add(std::string name, bool transparent,
+                                                TColor transparent_color) {
     std::string lower = Lower(name);
-    items_.push_back(std::make_unique<TPictureCollectionItem>(std::move(name), transparent, transparent_color));
+    items_.push_back(
+        std::make_unique<TPictureCollectionItem>(std::move(name), transparent, transparent_color));
     by_lower_name_.emplace(std::move(lower), items_.back().get());
     return *items_.back();
 }
 
 TPictureCollectionItem* TPictureCollection::Find(std::string_view name) const {
     const auto found = by_lower_name_.find(Lower(name));
-    if (found == by_lower_name_.end()) throw EPictureCollectionError("Image '" + std::string(name) + "' not found");
+    if (found == by_lower_name_.end())
+        throw EPictureCollectionError("Image '" + std::string(name) + "' not found");
     return found->second;
 }
 
@@ -57,7 +60,9 @@ void TPictureCollection::BuildDisplaySurfaces(std::uint32_t display_format) {
         }
     };
     const std::size_t helpers =
-        std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), items_.size(), 8}) - 1;
+        std::min<std::size_t>(
+            {std::max(1u, std::thread::hardware_concurrency()), items_.size(), 8}) -
+        1;
     std::vector<std::thread> threads;
     for (std::size_t i = 0; i < helpers; ++i)
         threads.emplace_back([&work] {

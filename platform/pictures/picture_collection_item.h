@@ -1,13 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "platform/core/colors.h"
 #include "platform/core/sdl_handles.h"
 #include "platform/pictures/decoded_picture.h"
 #include "platform/pictures/pixel_mask.h"
-
-#include <cstdint>
-#include <string>
-#include <string_view>
 
 namespace platform {
 
@@ -27,7 +27,7 @@ PreparedPicture PreparePicture(DecodedPicture picture, TColor key);
 // screen) gets a converted copy, made again from the kept picture at every
 // initialisation.
 class TPictureCollectionItem {
-public:
+  public:
     TPictureCollectionItem(std::string name, bool transparent, TColor transparent_color);
 
     const std::string& Name() const { return name_; }
@@ -39,7 +39,9 @@ public:
     // On any error the item keeps the picture it had.
     void LoadFromFile(std::string_view literal);
     // Sets an already decoded picture (from a file or carried in the program).
-    void SetPicture(DecodedPicture picture) { SetPicture(PreparePicture(std::move(picture), transparent_color_)); }
+    void SetPicture(DecodedPicture picture) {
+        SetPicture(PreparePicture(std::move(picture), transparent_color_));
+    }
     // The same with its mask made ahead; one made for another key colour is
     // made again.
     void SetPicture(PreparedPicture prepared);
@@ -64,7 +66,7 @@ public:
     // was given to a new one.
     std::uint64_t DisplaySerial() const { return display_serial_; }
 
-private:
+  private:
     void PrepareForDrawing(SDL_Surface& surface) const;
 
     std::string name_;

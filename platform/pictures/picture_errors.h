@@ -9,25 +9,25 @@ namespace platform {
 
 // A picture name that the image list does not hold: "Image '<name>' not found".
 class EPictureCollectionError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // A picture file that cannot be opened or read; the message names the path.
 class EFOpenError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // A JPEG picture that libjpeg cannot decode, with libjpeg's own message.
 class EJPEG : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // A bitmap that cannot be decoded, or a picture file of an unknown kind.
 class EInvalidGraphic : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

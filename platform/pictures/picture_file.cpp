@@ -1,10 +1,5 @@
 #include "platform/pictures/picture_file.h"
 
-#include "platform/pictures/bmp_decoder.h"
-#include "platform/pictures/jpeg_decoder.h"
-#include "platform/pictures/picture_errors.h"
-#include "rtl/dos_path.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -13,6 +8,11 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/pictures/bmp_decoder.h"
+#include "platform/pictures/jpeg_decoder.h"
+#include "platform/pictures/picture_errors.h"
+#include "rtl/dos_path.h"
 
 namespace platform {
 namespace {
@@ -45,7 +45,8 @@ std::vector<unsigned char> ReadWholeFile(std::string_view literal) {
 std::string LowerExtension(std::string_view literal) {
     const std::size_t dot = literal.find_last_of('.');
     const std::size_t slash = literal.find_last_of("\\/");
-    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return {};
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+        return {};
     std::string extension(literal.substr(dot));
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -63,11 +64,14 @@ DecodedPicture DecodePictureFile(std::string_view literal) {
     const std::string extension = LowerExtension(literal);
     const bool bitmap = extension == ".bmp";
     const bool jpeg = extension == ".jpg" || extension == ".jpeg";
-    if (!bitmap && !jpeg) throw EInvalidGraphic("Unknown picture file extension (" + extension + ")");
+    if (!bitmap && !jpeg)
+        throw EInvalidGraphic("Unknown picture file extension (" + extension + ")");
     const std::vector<unsigned char> bytes = ReadWholeFile(literal);
     return DecodePicture(bytes, jpeg);
 }
 
-SurfacePtr LoadPicture(std::string_view literal) { return DecodePictureFile(literal).surface; }
+SurfacePtr LoadPicture(std::string_view literal) {
+    return DecodePictureFile(literal).surface;
+}
 
 }  // namespace platform

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "platform/core/sdl_handles.h"
 #include "platform/pictures/decoded_picture.h"
-
-#include <span>
-
-#include <string_view>
 
 namespace platform {
 

@@ -1,9 +1,9 @@
 #include "platform/pictures/pixel_mask.h"
 
-#include "platform/pictures/decoded_picture.h"
-
 #include <algorithm>
 #include <stdexcept>
+
+#include "platform/pictures/decoded_picture.h"
 
 namespace platform {
 
@@ -16,13 +16,15 @@ TPixelMask::TPixelMask(const SDL_Surface& picture, std::uint32_t key_rgb, int so
         throw std::logic_error("a pixel mask is made from a picture in the drawn form");
     bits_.assign(words_per_row_ * static_cast<std::size_t>(height_), 0);
     for (int y = 0; y < height_; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(picture.pixels) +
-                                                                 static_cast<std::ptrdiff_t>(y) * picture.pitch);
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(picture.pixels) +
+            static_cast<std::ptrdiff_t>(y) * picture.pitch);
         std::uint64_t* out = bits_.data() + static_cast<std::size_t>(y) * words_per_row_;
         for (int x0 = 0; x0 < width_; x0 += 64) {
             const int n = std::min(64, width_ - x0);
             std::uint64_t word = 0;
-            for (int i = 0; i < n; ++i) word |= std::uint64_t{(row[x0 + i] & 0xFFFFFFu) != key_rgb} << i;
+            for (int i = 0; i < n; ++i)
+                word |= std::uint64_t{(row[x0 + i] & 0xFFFFFFu) != key_rgb} << i;
             out[x0 / 64] = word;
         }
     }
@@ -48,7 +50,8 @@ bool MasksOverlap(const TPixelMask& a, SDL_Point a_at, const TPixelMask& b, SDL_
     for (int y = top; y < bottom; ++y)
         for (int x = left; x < right; x += 64) {
             const int count = std::min(64, right - x);
-            if (a.Bits(x - a_at.x, y - a_at.y, count) & b.Bits(x - b_at.x, y - b_at.y, count)) return true;
+            if (a.Bits(x - a_at.x, y - a_at.y, count) & b.Bits(x - b_at.x, y - b_at.y, count))
+                return true;
         }
     return false;
 }

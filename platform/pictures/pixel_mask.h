@@ -11,7 +11,7 @@ namespace platform {
 // kept apart from the display surfaces so that collision tests never read
 // the pictures the display draws, which stay colour-keyed and RLE-encoded.
 class TPixelMask {
-public:
+  public:
     TPixelMask() = default;
     // `picture` is in the drawn form (kDrawnPictureFormat); key_rgb is
     // 0xRRGGBB. source_bits is the depth of the file the picture came from.
@@ -25,7 +25,7 @@ public:
     // lowest bit.
     std::uint64_t Bits(int x, int y, int count) const;
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     int bits_per_pixel_ = 0;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/sdl_subsystem.h"
-
 #include <memory>
+
+#include "platform/core/sdl_subsystem.h"
 
 namespace platform {
 
@@ -10,7 +10,7 @@ namespace platform {
 // music player and closed when the last of them goes. Without a sound device
 // it stays closed and every user goes on silently.
 class AudioDevice {
-public:
+  public:
     static std::shared_ptr<AudioDevice> Acquire();
 
     AudioDevice();
@@ -20,7 +20,7 @@ public:
 
     bool IsOpen() const { return open_; }
 
-private:
+  private:
     SdlSubsystem audio_{SDL_INIT_AUDIO};
     bool open_ = false;
 };

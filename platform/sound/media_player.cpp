@@ -1,13 +1,13 @@
 #include "platform/sound/media_player.h"
 
-#include "platform/core/event_hooks.h"
-#include "rtl/dos_path.h"
-
 #include <SDL_mixer.h>
 
 #include <atomic>
 #include <cstdint>
 #include <fstream>
+
+#include "platform/core/event_hooks.h"
+#include "rtl/dos_path.h"
 
 namespace platform {
 namespace {
@@ -136,12 +136,14 @@ void TMediaPlayer::Stop() {
 }
 
 void TMediaPlayer::PostNotification(TMPNotifyValues value) {
-    PushMusicEvent(kNotification, reinterpret_cast<void*>(id_), reinterpret_cast<void*>(static_cast<std::uintptr_t>(value)));
+    PushMusicEvent(kNotification, reinterpret_cast<void*>(id_),
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(value)));
 }
 
 void TMediaPlayer::HandleEvent(const SDL_Event& event) {
     if (event.type != MusicEventType()) return;
-    if (event.user.code == kNotification && reinterpret_cast<std::uintptr_t>(event.user.data1) == id_) {
+    if (event.user.code == kNotification &&
+        reinterpret_cast<std::uintptr_t>(event.user.data1) == id_) {
         Deliver(static_cast<TMPNotifyValues>(reinterpret_cast<std::uintptr_t>(event.user.data2)));
     } else if (event.user.code == kMusicEnded && play_command_ != 0 &&
                reinterpret_cast<std::uintptr_t>(event.user.data1) == play_command_) {

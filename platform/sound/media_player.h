@@ -1,9 +1,5 @@
 #pragma once
 
-#include "platform/core/device_handles.h"
-#include "platform/core/sdl_subsystem.h"
-#include "platform/sound/audio_device.h"
-
 #include <SDL.h>
 
 #include <cstdint>
@@ -12,10 +8,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/device_handles.h"
+#include "platform/core/sdl_subsystem.h"
+#include "platform/sound/audio_device.h"
+
 namespace platform {
 
 class EMCIDeviceError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -31,7 +31,7 @@ enum TMPNotifyValues { nvSuccessful, nvSuperseded, nvAborted, nvFailure };
 // Without a sound device the player still opens, plays and stops as usual and
 // reports stopped and replaced plays, but its silent music never ends.
 class TMediaPlayer {
-public:
+  public:
     TMediaPlayer();
     ~TMediaPlayer();
     TMediaPlayer(const TMediaPlayer&) = delete;
@@ -61,7 +61,7 @@ public:
     int Position() const;
     int Length() const;
 
-private:
+  private:
     void RequireOpen() const;
     void BeginPlayCommand();
     void PostNotification(TMPNotifyValues value);

@@ -1,8 +1,8 @@
 #include "platform/sound/wave_list.h"
 
-#include "platform/core/same_name.h"
-
 #include <SDL_mixer.h>
+
+#include "platform/core/same_name.h"
 
 namespace platform {
 
@@ -34,7 +34,8 @@ void TWaveCollectionItem::Play() {
 TDXWaveList::TDXWaveList(TDXSound& sound) : device_(sound.Device()) {}
 
 TWaveCollectionItem& TDXWaveList::Add(std::string name, std::vector<std::uint8_t> wave) {
-    items_.push_back(std::make_unique<TWaveCollectionItem>(std::move(name), std::move(wave), device_));
+    items_.push_back(
+        std::make_unique<TWaveCollectionItem>(std::move(name), std::move(wave), device_));
     return *items_.back();
 }
 

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "platform/core/device_handles.h"
-#include "platform/sound/audio_device.h"
-#include "platform/sound/dx_sound.h"
-
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -11,17 +7,21 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/device_handles.h"
+#include "platform/sound/audio_device.h"
+#include "platform/sound/dx_sound.h"
+
 namespace platform {
 
 class EWaveCollectionError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // One named sound: the bytes of a RIFF WAVE file. Every play sounds once, in
 // full, alongside any copies of it still sounding.
 class TWaveCollectionItem {
-public:
+  public:
     TWaveCollectionItem(std::string name, std::vector<std::uint8_t> wave,
                         std::shared_ptr<AudioDevice> device);
     TWaveCollectionItem(const TWaveCollectionItem&) = delete;
@@ -33,7 +33,7 @@ public:
     // wave cannot be prepared for it, nothing sounds and nothing is reported.
     void Play();
 
-private:
+  private:
     bool Prepare();
 
     std::string name_;
@@ -45,7 +45,7 @@ private:
 
 // The named sounds of a TDXSound, found without regard to case.
 class TDXWaveList {
-public:
+  public:
     explicit TDXWaveList(TDXSound& sound);
 
     TWaveCollectionItem& Add(std::string name, std::vector<std::uint8_t> wave);
@@ -55,7 +55,7 @@ public:
     // list does not hold.
     TWaveCollectionItem& Find(std::string_view name);
 
-private:
+  private:
     std::shared_ptr<AudioDevice> device_;
     std::vector<std::unique_ptr<TWaveCollectionItem>> items_;
 };

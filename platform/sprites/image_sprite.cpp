@@ -6,7 +6,8 @@ void TImageSprite::Advance(int) {}
 
 SDL_Point TImageSprite::PictureOrigin() const {
     const SDL_Rect bounds = BoundsRect();
-    return {bounds.x + (Width - ImageItem->Width()) / 2, bounds.y + (Height - ImageItem->Height()) / 2};
+    return {bounds.x + (Width - ImageItem->Width()) / 2,
+            bounds.y + (Height - ImageItem->Height()) / 2};
 }
 
 bool TImageSprite::TestCollision(const TSprite& other) const {
@@ -15,7 +16,8 @@ bool TImageSprite::TestCollision(const TSprite& other) const {
     if (image == nullptr) return true;
     // A sprite showing nothing is a point, already found inside the other.
     if (!ShowsPicture() || !image->ShowsPicture()) return true;
-    return MasksOverlap(ImageItem->Mask(), PictureOrigin(), image->ImageItem->Mask(), image->PictureOrigin());
+    return MasksOverlap(ImageItem->Mask(), PictureOrigin(), image->ImageItem->Mask(),
+                        image->PictureOrigin());
 }
 
 void TImageSprite::DoDraw(SDL_Surface* target) const {
@@ -26,7 +28,6 @@ void TImageSprite::DoDraw(SDL_Surface* target) const {
     SDL_Rect where{at.x, at.y, picture->w, picture->h};
     SDL_BlitSurface(picture, nullptr, target, &where);
 }
-
 
 bool TImageSprite::ListDrawing(std::vector<TDrawnPicture>& drawn) const {
     if (ShowsPicture() && ImageItem->DisplaySurface() != nullptr) {

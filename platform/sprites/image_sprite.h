@@ -7,7 +7,7 @@ namespace platform {
 
 // A sprite that shows one picture of the image list, centred in its bounds.
 class TImageSprite : public TSprite {
-public:
+  public:
     // The picture shown; nullptr or an item without a picture shows nothing.
     const TPictureCollectionItem* ImageItem = nullptr;
     // Off: every overlap of the bounds collides. On, against another image
@@ -19,14 +19,14 @@ public:
     // Top-left corner of the picture as drawn: centred in the bounds.
     SDL_Point PictureOrigin() const;
 
-protected:
+  protected:
     // A sprite showing no picture collides as one point.
     bool ShowsNoPicture() const override { return !ShowsPicture(); }
     bool TestCollision(const TSprite& other) const override;
     void DoDraw(SDL_Surface* target) const override;
     bool ListDrawing(std::vector<TDrawnPicture>& drawn) const override;
 
-private:
+  private:
     bool ShowsPicture() const { return ImageItem != nullptr && ImageItem->HasPicture(); }
 };
 

@@ -5,7 +5,9 @@
 
 namespace platform {
 
-void TSprite::SetZ(int z) { engine_->Reorder(*this, z); }
+void TSprite::SetZ(int z) {
+    engine_->Reorder(*this, z);
+}
 
 void TSprite::MarkDead() {
     if (deaded_) return;
@@ -27,7 +29,8 @@ SDL_Rect TSprite::CollisionRect() const {
 bool TSprite::MayOverlap(const SDL_Rect& mine) const {
     const int x = static_cast<int>(X), y = static_cast<int>(Y);
     const bool negative_size = (Width | Height) < 0;
-    const bool overlap = (mine.x < x + Width) & (x < mine.x + mine.w) & (mine.y < y + Height) & (y < mine.y + mine.h);
+    const bool overlap = (mine.x < x + Width) & (x < mine.x + mine.w) & (mine.y < y + Height) &
+                         (y < mine.y + mine.h);
     return negative_size | overlap;
 }
 
@@ -54,12 +57,18 @@ void TSprite::Advance(int) {}
 
 void TSprite::Collided(TSprite*, bool&) {}
 
-bool TSprite::ShowsNoPicture() const { return false; }
+bool TSprite::ShowsNoPicture() const {
+    return false;
+}
 
-bool TSprite::TestCollision(const TSprite&) const { return true; }
+bool TSprite::TestCollision(const TSprite&) const {
+    return true;
+}
 
 void TSprite::DoDraw(SDL_Surface*) const {}
 
-bool TSprite::ListDrawing(std::vector<TDrawnPicture>&) const { return false; }
+bool TSprite::ListDrawing(std::vector<TDrawnPicture>&) const {
+    return false;
+}
 
 }  // namespace platform

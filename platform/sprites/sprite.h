@@ -21,7 +21,7 @@ struct TDrawnPicture {
 // A sprite of the engine: created by TDXSpriteEngine::Create, owned by the
 // engine, freed by the purge after it has been marked dead.
 class TSprite {
-public:
+  public:
     TSprite() = default;
     TSprite(const TSprite&) = delete;
     TSprite& operator=(const TSprite&) = delete;
@@ -52,7 +52,9 @@ public:
     int CheckCollisions();
 
     // X and Y truncated, with Width and Height.
-    SDL_Rect BoundsRect() const { return {static_cast<int>(X), static_cast<int>(Y), Width, Height}; }
+    SDL_Rect BoundsRect() const {
+        return {static_cast<int>(X), static_cast<int>(Y), Width, Height};
+    }
     // The rectangle the collision walk compares: the bounds, or for a sprite
     // that shows no picture one point, the centre of its bounds.
     SDL_Rect CollisionRect() const;
@@ -63,7 +65,7 @@ public:
     // Sprites have no children of their own, so done stops nothing.
     virtual void Collided(TSprite* other, bool& done);
 
-protected:
+  protected:
     // Whether the sprite collides as a point; a plain sprite never does.
     virtual bool ShowsNoPicture() const;
     // This sprite's side of the collision test, after the bounds overlap.
@@ -74,7 +76,7 @@ protected:
     // unless it tells.
     virtual bool ListDrawing(std::vector<TDrawnPicture>& drawn) const;
 
-private:
+  private:
     friend class TDXSpriteEngine;
     bool MayOverlap(const SDL_Rect& mine) const;
     TDXSpriteEngine* engine_ = nullptr;

@@ -1,8 +1,8 @@
 #include "platform/sprites/sprite_engine.h"
 
-#include "platform/sprites/sprite_rect.h"
-
 #include <algorithm>
+
+#include "platform/sprites/sprite_rect.h"
 
 namespace platform {
 
@@ -47,7 +47,8 @@ void TDXSpriteEngine::Draw(SDL_Surface* target) const {
 
 bool TDXSpriteEngine::ListDrawing(std::vector<TDrawnPicture>& drawn) const {
     for (const TSprite* sprite : draw_list_)
-        if (StrictlyOverlap(sprite->BoundsRect(), kArea) && !sprite->ListDrawing(drawn)) return false;
+        if (StrictlyOverlap(sprite->BoundsRect(), kArea) && !sprite->ListDrawing(drawn))
+            return false;
     return true;
 }
 

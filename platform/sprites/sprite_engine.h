@@ -3,8 +3,6 @@
 // platform/sprites: the sprite engine, its sprites and image sprites. Uses
 // pictures and core.
 
-#include "platform/sprites/sprite.h"
-
 #include <SDL.h>
 
 #include <memory>
@@ -12,12 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sprites/sprite.h"
+
 namespace platform {
 
 // Owns the sprites, moves them in creation order, frees the dead ones and
 // draws them by depth onto an 800 x 600 target surface.
 class TDXSpriteEngine {
-public:
+  public:
     static constexpr int kAreaWidth = 800;
     static constexpr int kAreaHeight = 600;
 
@@ -55,7 +55,7 @@ public:
     // The sprites in drawing order.
     const std::vector<TSprite*>& DrawList() const { return draw_list_; }
 
-private:
+  private:
     friend class TSprite;
     void Adopt(std::unique_ptr<TSprite> sprite);
     void Reorder(TSprite& sprite, int z);

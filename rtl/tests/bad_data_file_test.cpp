@@ -24,8 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using rtl::testing::EntriesOf;
-using rtl::testing::ReadBytes;
 using rtl::testing::NonRegularFile;
+using rtl::testing::ReadBytes;
 using rtl::testing::RunInChild;
 using rtl::testing::WriteBytes;
 
@@ -57,7 +57,7 @@ std::string WriteNewRecords() {
 }
 
 class BadDataFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { rtl::ClearKeptInOutError(); }
     void TearDown() override {
         rtl::TemporaryFile::AllowUnnamed(true);
@@ -79,7 +79,8 @@ void PrintTo(const NotARegularFileCase& c, std::ostream* os) {
     *os << (c.for_writing ? " written" : " read");
 }
 
-class NotARegularFileTest : public BadDataFileTest, public ::testing::WithParamInterface<NotARegularFileCase> {};
+class NotARegularFileTest : public BadDataFileTest,
+                            public ::testing::WithParamInterface<NotARegularFileCase> {};
 
 TEST_P(NotARegularFileTest, IsRefusedWithoutWaiting) {
     ASSERT_TRUE(rtl::testing::MakeNonRegularFile(GetParam().kind, kRecordsPath));
@@ -95,29 +96,32 @@ TEST_P(NotARegularFileTest, IsRefusedWithoutWaiting) {
     EXPECT_EQ(EntriesOf("data/all_zel"), std::vector<std::string>{"res.zel"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, NotARegularFileTest,
-                         ::testing::Values(NotARegularFileCase{NonRegularFile::Fifo, false},
-                                           NotARegularFileCase{NonRegularFile::Fifo, true},
-                                           NotARegularFileCase{NonRegularFile::LinkToDevZero, false},
-                                           NotARegularFileCase{NonRegularFile::LinkToDevZero, true},
-                                           NotARegularFileCase{NonRegularFile::LinkToDevNull, false},
-                                           NotARegularFileCase{NonRegularFile::LinkToDevNull, true},
-                                           NotARegularFileCase{NonRegularFile::Socket, false},
-                                           NotARegularFileCase{NonRegularFile::Socket, true},
-                                           NotARegularFileCase{NonRegularFile::Folder, false},
-                                           NotARegularFileCase{NonRegularFile::Folder, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NotARegularFileTest,
+    ::testing::Values(NotARegularFileCase{NonRegularFile::Fifo, false},
+                      NotARegularFileCase{NonRegularFile::Fifo, true},
+                      NotARegularFileCase{NonRegularFile::LinkToDevZero, false},
+                      NotARegularFileCase{NonRegularFile::LinkToDevZero, true},
+                      NotARegularFileCase{NonRegularFile::LinkToDevNull, false},
+                      NotARegularFileCase{NonRegularFile::LinkToDevNull, true},
+                      NotARegularFileCase{NonRegularFile::Socket, false},
+                      NotARegularFileCase{NonRegularFile::Socket, true},
+                      NotARegularFileCase{NonRegularFile::Folder, false},
+                      NotARegularFileCase{NonRegularFile::Folder, true}));
 
 // A write through a symbolic link replaces the file it names, in that file's
 // folder, and leaves the link in place.
 struct LinkCase {
     const char* name;
-    const char* link_text;      // what res.zel links to
-    const char* second_link;    // another link on the way, "" for none
-    const char* file;           // the file that gets the content
+    const char* link_text;    // what res.zel links to
+    const char* second_link;  // another link on the way, "" for none
+    const char* file;         // the file that gets the content
     bool file_exists;
 };
 
-void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LinkCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LinkTest : public BadDataFileTest, public ::testing::WithParamInterface<LinkCase> {};
 
@@ -139,20 +143,22 @@ TEST_P(LinkTest, WriteGoesThroughTheLinkAndKeepsIt) {
     }
     EXPECT_EQ(ReadBytes(c.file), kNewRecords);
     EXPECT_EQ(EntriesOf("data/all_zel"), std::vector<std::string>{"res.zel"});
-    EXPECT_EQ(EntriesOf("elsewhere").size(), *c.second_link ? 2u : 1u) << "no temporary file is left";
+    EXPECT_EQ(EntriesOf("elsewhere").size(), *c.second_link ? 2u : 1u)
+        << "no temporary file is left";
 
     rtl::TextFile f;
     ASSERT_EQ(OpenError(f, false), "");
     EXPECT_EQ(f.ReadText(), "New") << "reading goes through the link too";
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, LinkTest,
-                         ::testing::Values(LinkCase{"Relative", "../../elsewhere/res.zel", "", "elsewhere/res.zel", true},
-                                           LinkCase{"Absolute", "absolute", "", "elsewhere/res.zel", true},
-                                           LinkCase{"LinkToALink", "../../elsewhere/link", "elsewhere/link",
-                                                    "elsewhere/records.zel", true},
-                                           LinkCase{"ToAFileNotMadeYet", "../../elsewhere/res.zel", "",
-                                                    "elsewhere/res.zel", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Links, LinkTest,
+    ::testing::Values(
+        LinkCase{"Relative", "../../elsewhere/res.zel", "", "elsewhere/res.zel", true},
+        LinkCase{"Absolute", "absolute", "", "elsewhere/res.zel", true},
+        LinkCase{"LinkToALink", "../../elsewhere/link", "elsewhere/link", "elsewhere/records.zel",
+                 true},
+        LinkCase{"ToAFileNotMadeYet", "../../elsewhere/res.zel", "", "elsewhere/res.zel", false}));
 
 TEST_F(BadDataFileTest, LinksInACircleAreRefused) {
     fs::create_symlink("other", kRecordsPath);
@@ -170,9 +176,12 @@ struct KilledWriterCase {
     bool killed_after_naming;  // killed between naming its file and the rename
 };
 
-void PrintTo(const KilledWriterCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KilledWriterCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-class KilledWriterTest : public BadDataFileTest, public ::testing::WithParamInterface<KilledWriterCase> {};
+class KilledWriterTest : public BadDataFileTest,
+                         public ::testing::WithParamInterface<KilledWriterCase> {};
 
 TEST_P(KilledWriterTest, LeavesAtMostOneTemporaryFileThatTheNextWriteClears) {
     const KilledWriterCase& c = GetParam();
@@ -193,7 +202,8 @@ TEST_P(KilledWriterTest, LeavesAtMostOneTemporaryFileThatTheNextWriteClears) {
         }
         EXPECT_EQ(ReadBytes(kRecordsPath), kOldRecords);
         const auto entries = EntriesOf("data/all_zel");
-        EXPECT_LE(entries.size(), c.unnamed && !c.killed_after_naming ? 1u : 2u) << "after kill " << kill;
+        EXPECT_LE(entries.size(), c.unnamed && !c.killed_after_naming ? 1u : 2u)
+            << "after kill " << kill;
     }
 
     ASSERT_EQ(WriteNewRecords(), "");
@@ -210,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(Writers, KilledWriterTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BadDataFileTest, TemporaryNameIsTheSameForEveryWrite) {
-    EXPECT_EQ(rtl::TemporaryFile::NameFor("data/all_zel/res.zel"), fs::path("data/all_zel/.res.zel.tmp"));
+    EXPECT_EQ(rtl::TemporaryFile::NameFor("data/all_zel/res.zel"),
+              fs::path("data/all_zel/.res.zel.tmp"));
     EXPECT_EQ(rtl::TemporaryFile::NameFor("opt.zel"), fs::path("./.opt.zel.tmp"));
 }
 
@@ -218,7 +229,8 @@ TEST_F(BadDataFileTest, TemporaryNameIsTheSameForEveryWrite) {
 TEST_F(BadDataFileTest, NamedWriteClearsWhatStandsInTheTemporaryFilesPlace) {
     rtl::TemporaryFile::AllowUnnamed(false);
     for (NonRegularFile kind : {NonRegularFile::Fifo, NonRegularFile::LinkToDevNull}) {
-        ASSERT_TRUE(rtl::testing::MakeNonRegularFile(kind, rtl::TemporaryFile::NameFor(kRecordsPath)));
+        ASSERT_TRUE(
+            rtl::testing::MakeNonRegularFile(kind, rtl::TemporaryFile::NameFor(kRecordsPath)));
         const auto outcome = RunInChild(WriteNewRecords);
         ASSERT_TRUE(outcome.finished);
         EXPECT_EQ(outcome.result, "");

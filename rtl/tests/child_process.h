@@ -14,9 +14,10 @@ namespace rtl::testing {
 
 // How a piece of work run in a child process ended.
 struct ChildOutcome {
-    bool finished = false;  // false: still running at the limit (killed then), or killed by a signal
-    int signal = 0;         // the signal that ended it, if any
-    std::string result;     // what `body` returned, when it finished
+    bool finished =
+        false;           // false: still running at the limit (killed then), or killed by a signal
+    int signal = 0;      // the signal that ended it, if any
+    std::string result;  // what `body` returned, when it finished
 };
 
 // Runs `body` in a forked child, so that work which might block for ever or
@@ -47,7 +48,8 @@ inline ChildOutcome RunInChild(const std::function<std::string()>& body,
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     char chunk[256];
-    for (ssize_t got; (got = ::read(pipe_ends[0], chunk, sizeof chunk)) > 0;) outcome.result.append(chunk, got);
+    for (ssize_t got; (got = ::read(pipe_ends[0], chunk, sizeof chunk)) > 0;)
+        outcome.result.append(chunk, got);
     ::close(pipe_ends[0]);
     outcome.finished = WIFEXITED(status);
     if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);

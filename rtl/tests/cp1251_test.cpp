@@ -40,7 +40,9 @@ struct Utf8Case {
     bool representable;
 };
 
-void PrintTo(const Utf8Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Utf8Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Cp1251FromUtf8Test : public ::testing::TestWithParam<Utf8Case> {};
 
@@ -52,8 +54,7 @@ TEST_P(Cp1251FromUtf8Test, ConvertsOrMarksWithQuestionMark) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Cp1251FromUtf8Test,
-    ::testing::Values(Utf8Case{"Empty", "", "", true},
-                      Utf8Case{"Euro", "\u20AC", "\x88", true},
+    ::testing::Values(Utf8Case{"Empty", "", "", true}, Utf8Case{"Euro", "\u20AC", "\x88", true},
                       Utf8Case{"Chinese", "a\u4E2Db", "a?b", false},
                       Utf8Case{"Emoji", "\U0001F600", "?", false},
                       Utf8Case{"Umlaut", "\u00E4", "?", false},

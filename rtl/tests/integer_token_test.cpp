@@ -20,9 +20,8 @@ TEST_P(IntegerTokenTest, Converts) {
 INSTANTIATE_TEST_SUITE_P(
     Decimal, IntegerTokenTest,
     ::testing::Values(TokenCase{"16", 16}, TokenCase{"0", 0}, TokenCase{"+5", 5},
-                      TokenCase{"-5", -5}, TokenCase{"007", 7},
-                      TokenCase{"2147483647", INT32_MAX}, TokenCase{"-2147483648", INT32_MIN},
-                      TokenCase{"2147483648", std::nullopt},
+                      TokenCase{"-5", -5}, TokenCase{"007", 7}, TokenCase{"2147483647", INT32_MAX},
+                      TokenCase{"-2147483648", INT32_MIN}, TokenCase{"2147483648", std::nullopt},
                       TokenCase{"-2147483649", std::nullopt},
                       TokenCase{"99999999999999999999", std::nullopt},
                       TokenCase{"12abc", std::nullopt}, TokenCase{"-", std::nullopt},

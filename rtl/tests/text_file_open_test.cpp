@@ -31,7 +31,7 @@ ssize_t OneByteAtATime(int fd, const void* data, std::size_t size) {
 }
 
 class TextFileOpenTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { rtl::ClearKeptInOutError(); }
     void TearDown() override {
         rtl::SetWriteFunction(nullptr);
@@ -66,7 +66,9 @@ protected:
     }
 
     // Nothing but the records file may be left in the folder (no temporary file).
-    static std::vector<std::string> FolderEntries() { return rtl::testing::EntriesOf("data/all_zel"); }
+    static std::vector<std::string> FolderEntries() {
+        return rtl::testing::EntriesOf("data/all_zel");
+    }
 
     rtl::testing::WorkingFolder folder_;
 };
@@ -86,8 +88,8 @@ TEST_F(TextFileOpenTest, MissingFileOrFolder) {
 
 TEST_F(TextFileOpenTest, ReadOnlyFileRefusesWritingEvenForRoot) {
     WriteBytes(kRecordsPath, kOldRecords);
-    fs::permissions(kRecordsPath, fs::perms::owner_read | fs::perms::group_read |
-                                      fs::perms::others_read);
+    fs::permissions(kRecordsPath,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     rtl::TextFile f;
     int code = 0;
     f.AssignFile(kRecords);

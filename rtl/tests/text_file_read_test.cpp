@@ -23,10 +23,12 @@ struct ReadCase {
     int kept = 0;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TextFileReadTest : public ::testing::TestWithParam<ReadCase> {
-protected:
+  protected:
     void SetUp() override { rtl::ClearKeptInOutError(); }
     void TearDown() override { rtl::ClearKeptInOutError(); }
     rtl::testing::WorkingFolder folder_;
@@ -55,13 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"BlanksAround", "  16  \r\n", "I", {"16"}},
         ReadCase{"TabsAround", "\t16\t\r\n", "I", {"16"}},
         ReadCase{"WordAfter", "16 word\r\n32\r\n", "INI", {"16", "32"}},
-        ReadCase{"Dollar", "$10\r\n", "I", {"16"}},
-        ReadCase{"ZeroX", "0x10\r\n", "I", {"16"}},
+        ReadCase{"Dollar", "$10\r\n", "I", {"16"}}, ReadCase{"ZeroX", "0x10\r\n", "I", {"16"}},
         ReadCase{"Plus", "+5\r\n", "I", {"5"}},
         ReadCase{"Lowest", "-2147483648\r\n", "I", {"-2147483648"}},
         ReadCase{"OutOfRange", "2147483648\r\n", "I", {"0"}, rtl::kInvalidNumericInput},
-        ReadCase{"TrailingLetters", "12abc\r\n7\r\n", "INI", {"0", "7"},
-                 rtl::kInvalidNumericInput},
+        ReadCase{"TrailingLetters", "12abc\r\n7\r\n", "INI", {"0", "7"}, rtl::kInvalidNumericInput},
         ReadCase{"BlankLinesPassedOver", "\r\n\r\n16\r\n", "I", {"16"}},
         ReadCase{"BlankLineShiftsLaterReads", "1\r\n\r\n2\r\n3\r\n", "ININI", {"1", "2", "3"}},
         ReadCase{"TokenAtMost32Bytes", std::string(32, '0') + "16\r\n", "II", {"0", "16"}},
@@ -78,13 +78,33 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LoneCrIsOrdinary", "a\rb\r\nc\r\n", "TNT", {"a\rb", "c"}},
         ReadCase{"LoneCrDoesNotEndLineForNextLine", "a\r5\r\n6\r\n", "NI", {"6"}},
         ReadCase{"TextAtEndWithoutLineEnd", "x\r\nlast", "NT", {"last"}},
-        ReadCase{"Byte26EndsIntegerRead", "5\r\n\x1A" "7\r\n", "INI", {"5", "0"}},
+        ReadCase{"Byte26EndsIntegerRead",
+                 "5\r\n\x1A"
+                 "7\r\n",
+                 "INI",
+                 {"5", "0"}},
         ReadCase{"Byte26EndsNextLine", "a\x1A\r\n7\r\n", "NI", {"0"}},
-        ReadCase{"Byte26EndsToken", "7\x1A" "8\r\n", "II", {"7", "0"}},
-        ReadCase{"NulBytesKept", std::string("\0Vasya\0\r\n5\r\n", 11), "TNI", {std::string("\0Vasya\0", 7), "5"}},
-        ReadCase{"LongLineKeepsEveryByte", kLongName + "\r\n5\r\nnext\r\n", "TNINT", {kLongName, "5", "next"}},
-        ReadCase{"LongLineAfterShortOnes", "a\r\n" + kLongName + "\r\n7\r\n", "TNTNI", {"a", kLongName, "7"}},
-        ReadCase{"LongLineLeavesItsLineEndUnread", kLongName + "\r\nb\r\n", "TTNT", {kLongName, "", "b"}},
+        ReadCase{"Byte26EndsToken",
+                 "7\x1A"
+                 "8\r\n",
+                 "II",
+                 {"7", "0"}},
+        ReadCase{"NulBytesKept",
+                 std::string("\0Vasya\0\r\n5\r\n", 11),
+                 "TNI",
+                 {std::string("\0Vasya\0", 7), "5"}},
+        ReadCase{"LongLineKeepsEveryByte",
+                 kLongName + "\r\n5\r\nnext\r\n",
+                 "TNINT",
+                 {kLongName, "5", "next"}},
+        ReadCase{"LongLineAfterShortOnes",
+                 "a\r\n" + kLongName + "\r\n7\r\n",
+                 "TNTNI",
+                 {"a", kLongName, "7"}},
+        ReadCase{"LongLineLeavesItsLineEndUnread",
+                 kLongName + "\r\nb\r\n",
+                 "TTNT",
+                 {kLongName, "", "b"}},
         ReadCase{"LongLastLineWithoutLineEnd", "5\r\n" + kLongName, "INTT", {"5", kLongName, ""}}));
 
 }  // namespace

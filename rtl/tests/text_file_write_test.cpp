@@ -13,7 +13,7 @@ namespace {
 using rtl::testing::ReadBytes;
 
 class TextFileWriteTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { rtl::ClearKeptInOutError(); }
     void TearDown() override { rtl::ClearKeptInOutError(); }
 

@@ -15,7 +15,7 @@ namespace rtl::testing {
 // A fresh temporary folder, made the working directory for the life of the
 // object, optionally with the programs' data\all_zel folder in it.
 class WorkingFolder {
-public:
+  public:
     explicit WorkingFolder(bool with_data_folder = true) : old_(std::filesystem::current_path()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "zel_test_XXXXXX").string();
         root_ = ::mkdtemp(pattern.data());
@@ -32,14 +32,14 @@ public:
 
     const std::filesystem::path& root() const { return root_; }
 
-private:
+  private:
     std::filesystem::path old_;
     std::filesystem::path root_;
 };
 
 inline void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(),
-                                                                  static_cast<long>(bytes.size()));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<long>(bytes.size()));
 }
 
 inline std::string ReadBytes(const std::filesystem::path& file) {
@@ -51,7 +51,8 @@ inline std::string ReadBytes(const std::filesystem::path& file) {
 // behind shows here).
 inline std::vector<std::string> EntriesOf(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -3,13 +3,12 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
-
 #include <vector>
 
 // While it lives, answers every modal message box that opens with its OK
 // button and records what the box showed.
 class ModalBoxCatcher {
-public:
+  public:
     struct Box {
         QString title;
         QString text;
@@ -24,7 +23,7 @@ public:
 
     const std::vector<Box>& boxes() const { return boxes_; }
 
-private:
+  private:
     void AnswerOpenBox() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) return;

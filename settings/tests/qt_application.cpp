@@ -1,13 +1,13 @@
 // One QApplication for the whole test program, made before the first test.
-#include <QApplication>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <memory>
 
 namespace {
 
 class QtApplicationEnvironment : public ::testing::Environment {
-public:
+  public:
     void SetUp() override {
         // Headless whatever the runner passes on: with CMake 3.25 only the
         // first of the shared test variables reaches a discovered test.
@@ -16,7 +16,7 @@ public:
     }
     void TearDown() override { application_.reset(); }
 
-private:
+  private:
     int argc_ = 1;
     char name_[15] = "settings_tests";
     char* argv_[2] = {name_, nullptr};

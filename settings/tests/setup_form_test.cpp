@@ -1,13 +1,12 @@
 #include "settings/setup_form.h"
 
-#include <QAbstractItemView>
-#include <QSignalSpy>
-#include <QTest>
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAbstractItemView>
+#include <QSignalSpy>
+#include <QTest>
 #include <cerrno>
 #include <filesystem>
 #include <initializer_list>
@@ -32,10 +31,12 @@ constexpr const char* kRecordsPath = "data/all_zel/res.zel";
 constexpr const char* kDefaultOptions = "0\r\n0\r\n0\r\n16\r\n1\r\n";
 constexpr const char* kOldContent = "old\r\n";
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 
 class SetupFormTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         rtl::ClearKeptInOutError();
         form_.show();
@@ -46,9 +47,7 @@ protected:
     }
 
     static void Press(QPushButton& button) { QTest::mouseClick(&button, Qt::LeftButton); }
-    static void Choose(TRadioGroup& group, int index) {
-        group.Button(index)->click();
-    }
+    static void Choose(TRadioGroup& group, int index) { group.Button(index)->click(); }
     void ExpectDefaults(const TForm1& form) {
         EXPECT_EQ(form.C1.currentIndex(), 1);
         for (const TRadioGroup* group : {&form.R2, &form.R3, &form.r4, &form.r1})
@@ -140,13 +139,12 @@ TEST_F(SetupFormTest, BevelsLieBeneathEveryControl) {
     const QObjectList& stacking = form_.children();  // bottom first
     const auto position = [&](const QWidget& w) { return stacking.indexOf(&w); };
     EXPECT_EQ(position(form_.Bevel5), 0) << "the raised outer frame is lowest";
-    for (const TBevel* bevel : {&form_.Bevel1, &form_.Bevel2, &form_.Bevel3, &form_.Bevel4,
-                                &form_.Bevel6}) {
+    for (const TBevel* bevel :
+         {&form_.Bevel1, &form_.Bevel2, &form_.Bevel3, &form_.Bevel4, &form_.Bevel6}) {
         EXPECT_EQ(bevel->frameShadow(), QFrame::Sunken);
-        for (const QWidget* control :
-             std::initializer_list<const QWidget*>{&form_.StaticText1, &form_.C1, &form_.R2,
-                                                   &form_.R3, &form_.r4, &form_.r1, &form_.Button1,
-                                                   &form_.Button2, &form_.Button3})
+        for (const QWidget* control : std::initializer_list<const QWidget*>{
+                 &form_.StaticText1, &form_.C1, &form_.R2, &form_.R3, &form_.r4, &form_.r1,
+                 &form_.Button1, &form_.Button2, &form_.Button3})
             EXPECT_LT(position(*bevel), position(*control));
     }
     EXPECT_EQ(form_.Bevel5.frameShadow(), QFrame::Raised);
@@ -154,9 +152,9 @@ TEST_F(SetupFormTest, BevelsLieBeneathEveryControl) {
 
 TEST_F(SetupFormTest, TabOrderFollowsTheForm) {
     const std::vector<QWidget*> expected = {
-        &form_.C1,           form_.R2.Button(0), form_.R2.Button(1), form_.R3.Button(0),
-        form_.R3.Button(1),  form_.r4.Button(0), form_.r4.Button(1), form_.r1.Button(0),
-        form_.r1.Button(1),  &form_.Button1,     &form_.Button2,     &form_.Button3};
+        &form_.C1,          form_.R2.Button(0), form_.R2.Button(1), form_.R3.Button(0),
+        form_.R3.Button(1), form_.r4.Button(0), form_.r4.Button(1), form_.r1.Button(0),
+        form_.r1.Button(1), &form_.Button1,     &form_.Button2,     &form_.Button3};
     std::vector<QWidget*> chain = {&form_.C1};
     for (QWidget* w = form_.C1.nextInFocusChain(); w != &form_.C1 && chain.size() < 40;
          w = w->nextInFocusChain()) {
@@ -167,7 +165,7 @@ TEST_F(SetupFormTest, TabOrderFollowsTheForm) {
 
 // Keys as the player types them: to whichever control has the focus.
 class SetupFormKeysTest : public SetupFormTest {
-protected:
+  protected:
     void SetUp() override {
         SetupFormTest::SetUp();
         form_.activateWindow();
@@ -199,7 +197,8 @@ TEST_F(SetupFormKeysTest, EnterOrSpaceOnAFocusedButtonPressesIt) {
             ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
             QSignalSpy clicks(button, &QPushButton::clicked);
             TypeTo(*button, typed.key, typed.modifiers);
-            EXPECT_EQ(clicks.count(), 1) << button->objectName().toStdString() << ", " << typed.name;
+            EXPECT_EQ(clicks.count(), 1)
+                << button->objectName().toStdString() << ", " << typed.name;
         }
     }
     EXPECT_EQ(ReadBytes(kOptionsPath), kDefaultOptions);
@@ -298,11 +297,13 @@ struct FailureCase {
     const char* file;
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.button; }
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.button;
+}
 
 class SetupFormFailureTest : public SetupFormTest,
                              public ::testing::WithParamInterface<FailureCase> {
-protected:
+  protected:
     void PressAndExpectError(const char* message) {
         Choose(form_.r4, 1);
         Press(*form_.findChild<QPushButton*>(GetParam().button));
@@ -324,8 +325,8 @@ TEST_P(SetupFormFailureTest, MissingFolderIsInvalidFilename) {
 
 TEST_P(SetupFormFailureTest, ReadOnlyFileIsAccessDenied) {
     WriteBytes(GetParam().file, kOldContent);
-    fs::permissions(GetParam().file, fs::perms::owner_read | fs::perms::group_read |
-                                         fs::perms::others_read);
+    fs::permissions(GetParam().file,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     PressAndExpectError("File access denied.");
     EXPECT_EQ(ReadBytes(GetParam().file), kOldContent);
 }
@@ -354,10 +355,13 @@ struct WrittenFileCase {
     std::string content;
 };
 
-void PrintTo(const WrittenFileCase& c, std::ostream* os) { *os << c.button; }
+void PrintTo(const WrittenFileCase& c, std::ostream* os) {
+    *os << c.button;
+}
 
-class SetupFormWriteTest : public SetupFormTest, public ::testing::WithParamInterface<WrittenFileCase> {
-protected:
+class SetupFormWriteTest : public SetupFormTest,
+                           public ::testing::WithParamInterface<WrittenFileCase> {
+  protected:
     void PressTheButton() { Press(*form_.findChild<QPushButton*>(GetParam().button)); }
     static std::vector<std::string> DataFolder() { return rtl::testing::EntriesOf("data/all_zel"); }
 };
@@ -382,10 +386,10 @@ TEST_P(SetupFormWriteTest, ClearsTheTemporaryFileAKilledWriterLeft) {
     EXPECT_EQ(DataFolder(), std::vector<std::string>{file.filename().string()});
 }
 
-INSTANTIATE_TEST_SUITE_P(WritingButtons, SetupFormWriteTest,
-                         ::testing::Values(WrittenFileCase{"Button1", kOptionsPath, kDefaultOptions},
-                                           WrittenFileCase{"Button2", kRecordsPath,
-                                                           rtl::testing::ResetRecordsBytes()}),
-                         [](const auto& info) { return std::string(info.param.button); });
+INSTANTIATE_TEST_SUITE_P(
+    WritingButtons, SetupFormWriteTest,
+    ::testing::Values(WrittenFileCase{"Button1", kOptionsPath, kDefaultOptions},
+                      WrittenFileCase{"Button2", kRecordsPath, rtl::testing::ResetRecordsBytes()}),
+    [](const auto& info) { return std::string(info.param.button); });
 
 }  // namespace

@@ -1,18 +1,20 @@
 // A second run of the generator writes the same bytes as the build's run.
-#include "file_reading.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "file_reading.h"
+
 namespace {
 
 TEST(AudioGenerator, SecondRunWritesTheSameBytes) {
-    const auto dir = std::filesystem::temp_directory_path() / ("zel_audio_generator_rerun_" + std::to_string(::getpid()));
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("zel_audio_generator_rerun_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
-    const std::string command = std::string("\"") + ZEL_AUDIO_GENERATOR + "\" \"" + (dir / "waves").string() + "\" \"" +
+    const std::string command = std::string("\"") + ZEL_AUDIO_GENERATOR + "\" \"" +
+                                (dir / "waves").string() + "\" \"" +
                                 (dir / "music" / "music.mp3").string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     for (const char* name : {"snd", "Shoot", "Menu", "shoot1", "shoot2"}) {
@@ -21,7 +23,8 @@ TEST(AudioGenerator, SecondRunWritesTheSameBytes) {
                   audio_test::ReadBytes(std::filesystem::path(ZEL_AUDIO_WAVE_DIR) / file))
             << file;
     }
-    EXPECT_EQ(audio_test::ReadBytes(dir / "music" / "music.mp3"), audio_test::ReadBytes(ZEL_MUSIC_MP3));
+    EXPECT_EQ(audio_test::ReadBytes(dir / "music" / "music.mp3"),
+              audio_test::ReadBytes(ZEL_MUSIC_MP3));
     std::filesystem::remove_all(dir);
 }
 

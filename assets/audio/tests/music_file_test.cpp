@@ -1,11 +1,6 @@
 // The music file as the build wrote it: an MP3 the game's player opens, 60 to
 // 90 s long, whose Info tag lets the decoder give back exactly the loop, so
 // it runs from its end into its start without a gap.
-#include "assets/audio/music_renderer.h"
-#include "assets/audio/music_score.h"
-
-#include "file_reading.h"
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -15,6 +10,10 @@
 #include <memory>
 #include <string>
 
+#include "assets/audio/music_renderer.h"
+#include "assets/audio/music_score.h"
+#include "file_reading.h"
+
 namespace {
 
 constexpr std::size_t kSamplesPerFrame = 1152;  // MPEG-1 layer III
@@ -22,7 +21,8 @@ constexpr std::size_t kSamplesPerFrame = 1152;  // MPEG-1 layer III
 // Length in bytes of the MPEG-1 layer III frame whose header starts at `at`,
 // or 0 if there is no such header there.
 std::size_t FrameLength(const std::vector<unsigned char>& mp3, std::size_t at) {
-    static const int kKbps[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+    static const int kKbps[16] = {0,   32,  40,  48,  56,  64,  80,  96,
+                                  112, 128, 160, 192, 224, 256, 320, 0};
     static const int kRates[4] = {44100, 48000, 32000, 0};
     if (at + 4 > mp3.size() || mp3[at] != 0xFF || (mp3[at + 1] & 0xFE) != 0xFA) return 0;
     const int kbps = kKbps[mp3[at + 2] >> 4];
@@ -67,7 +67,7 @@ TEST(MusicFile, InfoTagDescribesALoopOfWholeFramesOf60To90Seconds) {
 }
 
 class MixerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // Decoding needs no sound card; the dummy device stands in where
         // the environment names no other.
@@ -88,7 +88,8 @@ protected:
 };
 
 TEST_F(MixerTest, MusicPlayerOpensItAt60To90Seconds) {
-    const std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music(Mix_LoadMUS(ZEL_MUSIC_MP3), &Mix_FreeMusic);
+    const std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music(Mix_LoadMUS(ZEL_MUSIC_MP3),
+                                                                     &Mix_FreeMusic);
     ASSERT_NE(music, nullptr) << Mix_GetError();
     EXPECT_EQ(Mix_GetMusicType(music.get()), MUS_MP3);
     const double seconds = Mix_MusicDuration(music.get());
@@ -98,7 +99,8 @@ TEST_F(MixerTest, MusicPlayerOpensItAt60To90Seconds) {
 
 // Relative error of the decoded samples against the loop as rendered, over
 // `count` stereo frames from `first`.
-double RelativeError(const Sint16* decoded, const audio::StereoTrack& loop, std::size_t first, std::size_t count) {
+double RelativeError(const Sint16* decoded, const audio::StereoTrack& loop, std::size_t first,
+                     std::size_t count) {
     double error = 0.0, signal = 0.0;
     for (std::size_t i = first; i < first + count; ++i) {
         const double l = loop.left[i], r = loop.right[i];
@@ -111,7 +113,8 @@ double RelativeError(const Sint16* decoded, const audio::StereoTrack& loop, std:
 // A gap or an offset at either end would put the decoded samples out of step
 // with the loop there, and the seam would click.
 TEST_F(MixerTest, DecodesToExactlyTheLoopInStepAtBothEnds) {
-    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV(ZEL_MUSIC_MP3), &Mix_FreeChunk);
+    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV(ZEL_MUSIC_MP3),
+                                                                     &Mix_FreeChunk);
     ASSERT_NE(chunk, nullptr) << Mix_GetError();
     ASSERT_EQ(chunk->alen, audio::kLoopFrames * 4);
     const audio::StereoTrack loop = audio::RenderMusicLoop();

@@ -1,17 +1,17 @@
 #include "assets/audio/wave_file.h"
 
-#include "file_reading.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <stdexcept>
 #include <string>
 
+#include "file_reading.h"
+
 namespace {
 
 class WaveFileTest : public ::testing::Test {
-protected:
+  protected:
     std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
                                  ("zel_wave_file_test_" + std::to_string(::getpid()));
     void SetUp() override { std::filesystem::create_directories(dir_); }
@@ -40,7 +40,8 @@ TEST_F(WaveFileTest, SixteenBitIsSignedLittleEndian) {
 }
 
 TEST_F(WaveFileTest, FailuresAreReported) {
-    EXPECT_THROW(audio::WriteWaveFile(dir_ / "no" / "such" / "folder.wav", 8, 22050, {0.0}), std::runtime_error);
+    EXPECT_THROW(audio::WriteWaveFile(dir_ / "no" / "such" / "folder.wav", 8, 22050, {0.0}),
+                 std::runtime_error);
     EXPECT_THROW(audio::WriteWaveFile(dir_ / "x.wav", 12, 22050, {0.0}), std::runtime_error);
 }
 

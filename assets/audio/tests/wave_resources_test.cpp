@@ -1,8 +1,6 @@
 // The five built-in sound effects as the build wrote them: the exact sample
 // formats and lengths of the game's wave list, and levels that neither clip
 // nor click.
-#include "file_reading.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "file_reading.h"
+
 namespace {
 
 struct EffectCase {
@@ -24,11 +24,13 @@ struct EffectCase {
 };
 
 const EffectCase kEffects[] = {
-    {"snd", 16, 11025, 1.09}, {"Shoot", 8, 22050, 0.75}, {"Menu", 16, 8000, 0.38},
+    {"snd", 16, 11025, 1.09},   {"Shoot", 8, 22050, 0.75},  {"Menu", 16, 8000, 0.38},
     {"shoot1", 8, 22050, 0.83}, {"shoot2", 8, 22050, 1.65},
 };
 
-void PrintTo(const EffectCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EffectCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::filesystem::path WavePath(const EffectCase& c) {
     return std::filesystem::path(ZEL_AUDIO_WAVE_DIR) / (std::string(c.name) + ".wav");
@@ -60,13 +62,15 @@ TEST_P(WaveResource, HeaderIsMonoPcmInItsFormatAndLength) {
     EXPECT_EQ(audio_test::Le16(file, 20), 1) << "PCM";
     EXPECT_EQ(audio_test::Le16(file, 22), 1) << "mono";
     EXPECT_EQ(audio_test::Le32(file, 24), static_cast<std::uint32_t>(c.rate));
-    EXPECT_EQ(audio_test::Le32(file, 28), static_cast<std::uint32_t>(c.rate * c.bits / 8)) << "byte rate";
+    EXPECT_EQ(audio_test::Le32(file, 28), static_cast<std::uint32_t>(c.rate * c.bits / 8))
+        << "byte rate";
     EXPECT_EQ(audio_test::Le16(file, 32), c.bits / 8) << "block align";
     EXPECT_EQ(audio_test::Le16(file, 34), c.bits);
     EXPECT_EQ(std::string(file.begin() + 36, file.begin() + 40), "data");
     const std::size_t frames = audio_test::Le32(file, 40) / static_cast<std::size_t>(c.bits / 8);
     EXPECT_EQ(audio_test::Le32(file, 40) + 44, file.size());
-    EXPECT_EQ(std::lround(100.0 * static_cast<double>(frames) / c.rate), std::lround(100.0 * c.seconds))
+    EXPECT_EQ(std::lround(100.0 * static_cast<double>(frames) / c.rate),
+              std::lround(100.0 * c.seconds))
         << frames << " samples";
 }
 

@@ -53,8 +53,9 @@ TEST_F(BonusDrift, StatesOutsidePlay) {
         zel::TGameState state;
         bool removed;
     };
-    for (const Case c : {Case{zel::gsPauseMenu, false}, Case{zel::gsCredits, false}, Case{zel::gsMenu, true},
-                         Case{zel::gsRecords, true}, Case{zel::gsLevelDone, true}}) {
+    for (const Case c :
+         {Case{zel::gsPauseMenu, false}, Case{zel::gsCredits, false}, Case{zel::gsMenu, true},
+          Case{zel::gsRecords, true}, Case{zel::gsLevelDone, true}}) {
         SCOPED_TRACE(c.state);
         zel::GameState = c.state;
         zel::TBonSprite& bonus = CreateBonus(500, 300);
@@ -70,7 +71,7 @@ TEST_F(BonusDrift, StatesOutsidePlay) {
 }
 
 class BonusPickUp : public PlayerTest {
-protected:
+  protected:
     BonusPickUp() { CreatePlayer(100, 280); }
 
     // The two draws a pick-up makes from a fresh generator: the new X
@@ -88,7 +89,9 @@ struct Effect {
     std::int32_t ammo1, ammo2, ammo3;
 };
 
-void PrintTo(const Effect& effect, std::ostream* out) { *out << "kind " << effect.kind; }
+void PrintTo(const Effect& effect, std::ostream* out) {
+    *out << "kind " << effect.kind;
+}
 
 class BonusEffects : public BonusPickUp, public ::testing::WithParamInterface<Effect> {};
 

@@ -31,7 +31,7 @@ namespace enemies_test {
 // A generator whose draws the test decides and which records every call:
 // the bound of each Random, kReseed for each Randomize.
 class ScriptedRandom : public rtl::RandomGenerator {
-public:
+  public:
     static constexpr std::int32_t kReseed = -1;
 
     std::int32_t Random(std::int32_t n) override {
@@ -45,7 +45,7 @@ public:
 };
 
 class EnemiesTest : public spine_test::SpineTest {
-protected:
+  protected:
     static constexpr int kUfoWidth = 40, kUfoHeight = 30;
     static constexpr int kOtherEnemyWidth = 24, kOtherEnemyHeight = 16;
     static constexpr int kPlayerWidth = 60, kPlayerHeight = 30;
@@ -129,7 +129,7 @@ protected:
 
     ScriptedRandom* random = nullptr;
 
-private:
+  private:
     void AddPicture(const std::string& name, int width, int height) {
         platform::TPictureCollectionItem* item = nullptr;
         try {
@@ -137,7 +137,8 @@ private:
         } catch (const platform::EPictureCollectionError&) {
             item = &form->ImageList.Items.Add(name, true, 0);
         }
-        platform::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888));
+        platform::SurfacePtr picture(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888));
         SDL_FillRect(picture.get(), nullptr, 0xFFFFFF);
         item->SetPicture(std::move(picture));
     }
@@ -152,9 +153,11 @@ private:
             AddPicture("b" + std::to_string(frame), 30, 30);
             AddPicture("bo" + std::to_string(frame), 36, 36);
         }
-        for (int picture = 2; picture <= 7; ++picture) AddPicture("PULA" + std::to_string(picture), 10 + picture, 4);
+        for (int picture = 2; picture <= 7; ++picture)
+            AddPicture("PULA" + std::to_string(picture), 10 + picture, 4);
         for (int stage = 1; stage <= 6; ++stage) AddPicture("bb" + std::to_string(stage), 20, 20);
-        for (int kind = 1; kind <= 4; ++kind) AddPicture("bon" + std::to_string(kind) + "1", 16 + kind, 12);
+        for (int kind = 1; kind <= 4; ++kind)
+            AddPicture("bon" + std::to_string(kind) + "1", 16 + kind, 12);
         AddPicture("Player2", kPlayerWidth, kPlayerHeight);
     }
 

@@ -1,13 +1,14 @@
+#include "game/play/enemy_hit.h"
+
 #include <array>
 
-#include "game/play/enemy_hit.h"
 #include "game/play/tests/enemies_fixture.h"
 
 namespace enemies_test {
 namespace {
 
 class EnemyHitTest : public EnemiesTest {
-protected:
+  protected:
     EnemyHitTest() {
         zel::GameState = zel::gsPlaying;
         zel::Level = 9;  // no level-up gets in the way
@@ -51,7 +52,7 @@ struct LevelUpCase {
 // The new level's charges replace whatever was left.
 TEST_F(EnemyHitTest, ReachingTheLevelsPointsRaisesTheLevelAndSetsTheAmmunition) {
     const LevelUpCase cases[] = {
-        {2, {10, 0, 0}},   {3, {25, 5, 0}},    {4, {50, 10, 0}},    {5, {75, 15, 0}},
+        {2, {10, 0, 0}},   {3, {25, 5, 0}},   {4, {50, 10, 0}},   {5, {75, 15, 0}},
         {6, {100, 25, 0}}, {7, {200, 35, 5}}, {8, {250, 50, 10}}, {9, {500, 100, 25}},
     };
     for (const auto& c : cases) {
@@ -102,13 +103,13 @@ TEST_F(EnemyHitTest, AtTheLastLevelThePointsGoOnCounting) {
 // A sprite that scores a level-up hit when it moves, standing in for the
 // player's collision walk in the middle of the move pass.
 class LevelUpHitter : public platform::TSprite {
-public:
+  public:
     explicit LevelUpHitter(zel::TMonoSprite& target) : target_(target) {}
     void Advance(int) override {
         if (zel::GameState == zel::gsPlaying) zel::EnemyHit(&target_);
     }
 
-private:
+  private:
     zel::TMonoSprite& target_;
 };
 

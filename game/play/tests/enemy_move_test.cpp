@@ -6,10 +6,12 @@ namespace enemies_test {
 namespace {
 
 class EnemyMove : public EnemiesTest {
-protected:
+  protected:
     EnemyMove() { zel::GameState = zel::gsPlaying; }
 
-    static double PathY(double phase, double offset) { return 300 - 200 * std::sin(phase / 100 + offset) - 65; }
+    static double PathY(double phase, double offset) {
+        return 300 - 200 * std::sin(phase / 100 + offset) - 65;
+    }
     static double Step(int ms, int speed) { return ms * 0.2 * speed / 1.65; }
 };
 
@@ -31,7 +33,8 @@ TEST_F(EnemyMove, FliesLeftOnItsSinePathInPlay) {
 // In a pause the path's time runs on while the enemy stands; at the next move
 // in play it jumps to where the path has come to.
 TEST_F(EnemyMove, OutsidePlayOnlyThePathTimeRuns) {
-    for (auto state : {zel::gsPauseMenu, zel::gsRecords, zel::gsCredits, zel::gsReadScreen, zel::gsInfoScreen}) {
+    for (auto state :
+         {zel::gsPauseMenu, zel::gsRecords, zel::gsCredits, zel::gsReadScreen, zel::gsInfoScreen}) {
         SCOPED_TRACE(state);
         auto& enemy = NewEnemy(2, 3, 600, 123);
         enemy.FireTimer = 49;
@@ -112,7 +115,8 @@ struct TargetCase {
 };
 
 TEST_F(EnemyMove, OnlyAnEnemyStrictlyInsideSetsTheHomingTarget) {
-    for (const TargetCase c : {TargetCase{100, false}, {100.5, true}, {799.5, true}, {800, false}, {50, false}}) {
+    for (const TargetCase c :
+         {TargetCase{100, false}, {100.5, true}, {799.5, true}, {800, false}, {50, false}}) {
         SCOPED_TRACE(c.x);
         zel::TargetY = -1;
         auto& enemy = NewEnemy(0, 0, c.x);  // Speed 0: the X tested is the one given
@@ -128,7 +132,8 @@ TEST_F(EnemyMove, ShowsItsKindsPictureForTheAnimationFrame) {
         for (int frame : {1, 2, 3}) {
             zel::AnimFrame = frame;
             Moves(enemy, 1);
-            EXPECT_EQ(Picture(enemy), Named(zel::EnemyImages[static_cast<std::size_t>(kind)] + std::to_string(frame)));
+            EXPECT_EQ(Picture(enemy), Named(zel::EnemyImages[static_cast<std::size_t>(kind)] +
+                                            std::to_string(frame)));
         }
         // Whatever it shows, its size stays that of "Ufo1".
         EXPECT_EQ(enemy.Width, kUfoWidth);
@@ -149,7 +154,8 @@ TEST_F(EnemyMove, ExplosionRunsItsPicturesThenSendsTheEnemyRight) {
             shown.push_back(Picture(enemy));
         }
         std::vector<std::string> expected(2, std::string(prefix) + "1");
-        for (int frame = 2; frame <= 8; ++frame) expected.insert(expected.end(), 3, prefix + std::to_string(frame));
+        for (int frame = 2; frame <= 8; ++frame)
+            expected.insert(expected.end(), 3, prefix + std::to_string(frame));
         expected.push_back(std::string(prefix) + "9");
         EXPECT_EQ(shown, expected);
         EXPECT_FALSE(enemy.Exploding);
@@ -159,7 +165,8 @@ TEST_F(EnemyMove, ExplosionRunsItsPicturesThenSendsTheEnemyRight) {
 
         zel::AnimFrame = 2;
         Moves(enemy, 1);
-        EXPECT_EQ(Picture(enemy), Named(zel::EnemyImages[static_cast<std::size_t>(kind)] + std::string("2")));
+        EXPECT_EQ(Picture(enemy),
+                  Named(zel::EnemyImages[static_cast<std::size_t>(kind)] + std::string("2")));
         zel::AnimFrame = 1;
     }
 }
@@ -175,7 +182,7 @@ TEST_F(EnemyMove, AnEnemyPassingTheLeftEdgeWhileExplodingFinishesOffScreen) {
 }
 
 class EnemyFiring : public EnemyMove {
-protected:
+  protected:
     EnemyFiring() { zel::EnemyFireOn = true; }
 
     // Makes the enemy's next move in play its firing chance.
@@ -192,7 +199,11 @@ struct ShotCase {
 };
 
 TEST_F(EnemyFiring, FiresItsKindsShotEveryFiftyMoves) {
-    for (const ShotCase c : {ShotCase{2, "PULA2"}, {3, "PULA3"}, {4, "PULA4"}, {5, "PULA5"}, {7, "PULA6"},
+    for (const ShotCase c : {ShotCase{2, "PULA2"},
+                             {3, "PULA3"},
+                             {4, "PULA4"},
+                             {5, "PULA5"},
+                             {7, "PULA6"},
                              {8, "PULA7"}}) {
         SCOPED_TRACE(c.kind);
         auto& enemy = NewEnemy(c.kind, c.kind + 1, 850);
@@ -237,8 +248,8 @@ struct NoFireCase {
 // Whether it fires or not, the firing chance puts the timer back to 0.
 TEST_F(EnemyFiring, HoldsFireOutsideItsRangeForItsKindOrBeforeFireIsOn) {
     const NoFireCase cases[] = {
-        {"at X 40", 2, 40, true},   {"at X 900", 2, 900, true},  {"kind 0", 0, 500, true},
-        {"kind 1", 1, 500, true},   {"kind 6", 6, 500, true},    {"fire not yet on", 3, 500, false},
+        {"at X 40", 2, 40, true}, {"at X 900", 2, 900, true}, {"kind 0", 0, 500, true},
+        {"kind 1", 1, 500, true}, {"kind 6", 6, 500, true},   {"fire not yet on", 3, 500, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

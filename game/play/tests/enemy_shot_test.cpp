@@ -6,7 +6,7 @@ namespace enemies_test {
 namespace {
 
 class EnemyShot : public EnemiesTest {
-protected:
+  protected:
     EnemyShot() { zel::GameState = zel::gsPlaying; }
 };
 
@@ -36,8 +36,11 @@ TEST_F(EnemyShot, OutsidePlayItStandsStillAndOnlyMenuOrLevelDoneRemoveIt) {
         zel::TGameState state;
         bool removed;
     };
-    for (const Case c : {Case{zel::gsPauseMenu, false}, {zel::gsRecords, false}, {zel::gsCredits, false},
-                         {zel::gsMenu, true}, {zel::gsLevelDone, true}}) {
+    for (const Case c : {Case{zel::gsPauseMenu, false},
+                         {zel::gsRecords, false},
+                         {zel::gsCredits, false},
+                         {zel::gsMenu, true},
+                         {zel::gsLevelDone, true}}) {
         SCOPED_TRACE(c.state);
         auto& shot = NewShot(3, 300);
         auto& player = NewPlayer(300, 200);  // overlaps, yet no walk runs
@@ -102,7 +105,8 @@ TEST_F(EnemyShot, TheBurstRunsItsPicturesInPlaceThenRemovesTheShot) {
         shown.push_back(Picture(shot));
     }
     std::vector<std::string> expected(4, Named("bb1"));
-    for (int stage = 2; stage <= 5; ++stage) expected.insert(expected.end(), 5, Named("bb" + std::to_string(stage)));
+    for (int stage = 2; stage <= 5; ++stage)
+        expected.insert(expected.end(), 5, Named("bb" + std::to_string(stage)));
     expected.push_back(Named("bb6"));
     EXPECT_EQ(shown, expected);
     EXPECT_TRUE(shot.Deaded());

@@ -51,7 +51,7 @@ struct DialogVisit {
 };
 
 class PlayerTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kPlayerWidth = 60, kPlayerHeight = 30;
     static constexpr int kShotWidth = 10, kShotHeight = 4;
     static constexpr int kEnemySize = 40;
@@ -141,7 +141,8 @@ protected:
     std::vector<zel::TArmoSprite*> Shots() const {
         std::vector<zel::TArmoSprite*> shots;
         for (int i = 0; i < form_->DXSpriteEngine.Count(); ++i)
-            if (auto* shot = dynamic_cast<zel::TArmoSprite*>(form_->DXSpriteEngine.Items(i))) shots.push_back(shot);
+            if (auto* shot = dynamic_cast<zel::TArmoSprite*>(form_->DXSpriteEngine.Items(i)))
+                shots.push_back(shot);
         return shots;
     }
 
@@ -171,7 +172,7 @@ protected:
 
     std::vector<DialogVisit> dialog_visits;
 
-private:
+  private:
     void CloseDialog() {
         dialog_visits.push_back({form_->Timer1.Enabled(), form_->DXTimer.Enabled(), zel::GameState,
                                  form_->Label1.Caption});
@@ -180,7 +181,8 @@ private:
 
     void AddPicture(const std::string& name, int width, int height) {
         platform::TPictureCollectionItem& item = *form_->ImageList.Items.Find(name);
-        platform::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888));
+        platform::SurfacePtr picture(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888));
         SDL_FillRect(picture.get(), nullptr, 0xFFFFFF);
         item.SetPicture(std::move(picture));
     }
@@ -190,7 +192,9 @@ private:
             AddPicture("player" + frame, kPlayerWidth, kPlayerHeight);
             AddPicture("playerg" + frame, kPlayerWidth, kPlayerHeight);
             AddPicture("b" + frame, kPlayerWidth, kPlayerHeight);
-            for (const std::string kind : {"1", "2", "3", "4"}) AddPicture("bon" + kind + frame, BonusSize(std::stoi(kind)), BonusSize(std::stoi(kind)));
+            for (const std::string kind : {"1", "2", "3", "4"})
+                AddPicture("bon" + kind + frame, BonusSize(std::stoi(kind)),
+                           BonusSize(std::stoi(kind)));
         }
         AddPicture("Pula1", kShotWidth, kShotHeight);
         AddPicture("PUS1", kShotWidth, kShotHeight);
@@ -199,7 +203,8 @@ private:
     }
 
     void OpenMusic() {
-        folder_ = zel_test::OpenTestMusic(form_->Mp1, "zel_player_", this, spine_test::SilentWave(1000));
+        folder_ =
+            zel_test::OpenTestMusic(form_->Mp1, "zel_player_", this, spine_test::SilentWave(1000));
     }
 
     platform::SteppedClock clock_;

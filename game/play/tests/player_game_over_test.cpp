@@ -8,7 +8,7 @@ namespace {
 using zel::Health;
 
 class GameOver : public PlayerTest {
-protected:
+  protected:
     GameOver() {
         CreatePlayer(100, 280);
         zel::MusicOn = true;
@@ -21,7 +21,8 @@ TEST_F(GameOver, EndsWhenHealthRoundsToZero) {
         double health;
         bool ends;
     };
-    for (const Case c : {Case{0.51, false}, Case{0.5, true}, Case{0.0, true}, Case{-7.3, true}, Case{1.5, false}}) {
+    for (const Case c : {Case{0.51, false}, Case{0.5, true}, Case{0.0, true}, Case{-7.3, true},
+                         Case{1.5, false}}) {
         SCOPED_TRACE(c.health);
         zel::GameState = zel::gsPlaying;
         Health = c.health;
@@ -35,7 +36,8 @@ TEST_F(GameOver, FinalScoreAddsTheLevelBonus) {
         std::int32_t level, points;
         const char* score;
     };
-    for (const Case c : {Case{1, 120, "120"}, Case{2, 0, "999"}, Case{3, 40, "3039"}, Case{9, 7, "36006"}}) {
+    for (const Case c :
+         {Case{1, 120, "120"}, Case{2, 0, "999"}, Case{3, 40, "3039"}, Case{9, 7, "36006"}}) {
         SCOPED_TRACE(c.level);
         zel::GameState = zel::gsPlaying;
         zel::Level = c.level;
@@ -133,18 +135,18 @@ struct EndedGameCase {
 // level-up needs play; in play the hits score as ever.
 TEST_F(GameOver, AGameThatHasEndedStaysEnded) {
     const EndedGameCase cases[] = {
-        {"dead player touching an enemy", zel::gsPlaying, 1, 999, 0.05, 0, false, 1000, "999", zel::gsRecords, 1,
-         999},
-        {"dead player touching a kind that costs points", zel::gsPlaying, 1, 999, 0.05, 7, false, 1000, "999",
+        {"dead player touching an enemy", zel::gsPlaying, 1, 999, 0.05, 0, false, 1000, "999",
          zel::gsRecords, 1, 999},
-        {"dead player touching an enemy after the result dialog", zel::gsPlaying, 2, 1999, 0.05, 0, false, 0,
-         "2998", zel::gsRecords, 2, 1999},
-        {"piercing shot on an enemy while paused", zel::gsPauseMenu, 1, 999, 100, 0, true, 1000, nullptr,
-         zel::gsPauseMenu, 1, 999},
+        {"dead player touching a kind that costs points", zel::gsPlaying, 1, 999, 0.05, 7, false,
+         1000, "999", zel::gsRecords, 1, 999},
+        {"dead player touching an enemy after the result dialog", zel::gsPlaying, 2, 1999, 0.05, 0,
+         false, 0, "2998", zel::gsRecords, 2, 1999},
+        {"piercing shot on an enemy while paused", zel::gsPauseMenu, 1, 999, 100, 0, true, 1000,
+         nullptr, zel::gsPauseMenu, 1, 999},
         {"piercing shot on an enemy in play", zel::gsPlaying, 1, 999, 100, 0, true, 1000, nullptr,
          zel::gsLevelDone, 2, 0},
-        {"living player touching an enemy", zel::gsPlaying, 1, 990, 50, 7, false, 1000, nullptr, zel::gsPlaying, 1,
-         975},
+        {"living player touching an enemy", zel::gsPlaying, 1, 990, 50, 7, false, 1000, nullptr,
+         zel::gsPlaying, 1, 975},
     };
     for (const EndedGameCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,7 +180,7 @@ TEST_F(GameOver, AGameThatHasEndedStaysEnded) {
 }
 
 class PlayerContact : public PlayerTest {
-protected:
+  protected:
     PlayerContact() { CreatePlayer(100, 280); }
 };
 

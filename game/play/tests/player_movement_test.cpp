@@ -11,11 +11,13 @@ using zel::Health;
 struct KeyStep {
     const char* name;
     std::vector<SDL_Scancode> keys;
-    double x, y;                  // before the frame
+    double x, y;  // before the frame
     double expected_x, expected_y;
 };
 
-void PrintTo(const KeyStep& step, std::ostream* out) { *out << step.name; }
+void PrintTo(const KeyStep& step, std::ostream* out) {
+    *out << step.name;
+}
 
 class KeyboardMovement : public PlayerTest, public ::testing::WithParamInterface<KeyStep> {};
 
@@ -32,17 +34,18 @@ TEST_P(KeyboardMovement, StepsWithinTheBounds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyboardMovement,
-    ::testing::Values(KeyStep{"UpAtTheTop", {SDL_SCANCODE_UP}, 100, 20, 100, 20},
-                      KeyStep{"UpJustBelowTheTop", {SDL_SCANCODE_UP}, 100, 20.5, 100, 16.9},
-                      KeyStep{"DownAtTheBottom", {SDL_SCANCODE_DOWN}, 100, 450, 100, 450},
-                      KeyStep{"DownJustAboveTheBottom", {SDL_SCANCODE_S}, 100, 449.9, 100, 453.5},
-                      KeyStep{"LeftAtTheLeftEdge", {SDL_SCANCODE_LEFT}, 0, 200, 0, 200},
-                      KeyStep{"LeftJustInside", {SDL_SCANCODE_A}, 0.1, 200, -3.5, 200},
-                      KeyStep{"RightAtTheRightBound", {SDL_SCANCODE_RIGHT}, 700, 200, 700, 200},
-                      KeyStep{"RightJustInside", {SDL_SCANCODE_D}, 699.9, 200, 703.5, 200},
-                      KeyStep{"UpAndDownCancel", {SDL_SCANCODE_UP, SDL_SCANCODE_DOWN}, 300, 200, 300, 200},
-                      KeyStep{"LeftAndRightCancel", {SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT}, 300, 200, 300, 200},
-                      KeyStep{"Diagonal", {SDL_SCANCODE_UP, SDL_SCANCODE_RIGHT}, 300, 200, 303.6, 196.4}),
+    ::testing::Values(
+        KeyStep{"UpAtTheTop", {SDL_SCANCODE_UP}, 100, 20, 100, 20},
+        KeyStep{"UpJustBelowTheTop", {SDL_SCANCODE_UP}, 100, 20.5, 100, 16.9},
+        KeyStep{"DownAtTheBottom", {SDL_SCANCODE_DOWN}, 100, 450, 100, 450},
+        KeyStep{"DownJustAboveTheBottom", {SDL_SCANCODE_S}, 100, 449.9, 100, 453.5},
+        KeyStep{"LeftAtTheLeftEdge", {SDL_SCANCODE_LEFT}, 0, 200, 0, 200},
+        KeyStep{"LeftJustInside", {SDL_SCANCODE_A}, 0.1, 200, -3.5, 200},
+        KeyStep{"RightAtTheRightBound", {SDL_SCANCODE_RIGHT}, 700, 200, 700, 200},
+        KeyStep{"RightJustInside", {SDL_SCANCODE_D}, 699.9, 200, 703.5, 200},
+        KeyStep{"UpAndDownCancel", {SDL_SCANCODE_UP, SDL_SCANCODE_DOWN}, 300, 200, 300, 200},
+        KeyStep{"LeftAndRightCancel", {SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT}, 300, 200, 300, 200},
+        KeyStep{"Diagonal", {SDL_SCANCODE_UP, SDL_SCANCODE_RIGHT}, 300, 200, 303.6, 196.4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerTest, NoKeyboardMovementWithoutHealth) {
@@ -58,7 +61,8 @@ TEST_F(PlayerTest, NoKeyboardMovementWithoutHealth) {
 }
 
 TEST_F(PlayerTest, NothingMovesOutsidePlay) {
-    for (zel::TGameState state : {zel::gsMenu, zel::gsPauseMenu, zel::gsLevelDone, zel::gsRecords}) {
+    for (zel::TGameState state :
+         {zel::gsMenu, zel::gsPauseMenu, zel::gsLevelDone, zel::gsRecords}) {
         SCOPED_TRACE(state);
         zel::GameState = state;
         CreatePlayer(300, 200);
@@ -82,7 +86,8 @@ TEST_F(JoystickPath, MovesByTheStickAloneBeyondTheBounds) {
     Ammo[1] = 5;
     zel::SwitchDelay = 2;
     zel::AnimFrame = 3;
-    for (SDL_Scancode key : {SDL_SCANCODE_SPACE, SDL_SCANCODE_X, SDL_SCANCODE_TAB, SDL_SCANCODE_LEFT})
+    for (SDL_Scancode key :
+         {SDL_SCANCODE_SPACE, SDL_SCANCODE_X, SDL_SCANCODE_TAB, SDL_SCANCODE_LEFT})
         Hold(key);
     Stick(32767, 32767);
     Frame(10);

@@ -9,7 +9,7 @@ using zel::Ammo;
 using zel::FireReady;
 
 class PlayerWeapons : public PlayerTest {
-protected:
+  protected:
     PlayerWeapons() { CreatePlayer(100, 280); }
 };
 
@@ -65,7 +65,8 @@ TEST_P(SpecialShots, CostAmmunitionAndFireReady) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Weapons, SpecialShots,
-                         ::testing::Values(SpecialShot{1, 201, "PUS1"}, SpecialShot{2, 202, "PUS2"}));
+                         ::testing::Values(SpecialShot{1, 201, "PUS1"},
+                                           SpecialShot{2, 202, "PUS2"}));
 
 TEST_F(PlayerWeapons, SpecialWeaponWithoutAmmunitionDoesNothing) {
     for (std::int32_t weapon : {1, 2, 3}) {
@@ -153,7 +154,8 @@ TEST_F(PlayerWeapons, WithoutHealthOnlyTheSpecialSideRuns) {
     zel::Weapon = 3;  // switched round to 1
     zel::SwitchDelay = 2;
     Ammo[1] = 1;
-    for (SDL_Scancode key : {SDL_SCANCODE_UP, SDL_SCANCODE_SPACE, SDL_SCANCODE_X, SDL_SCANCODE_TAB}) Hold(key);
+    for (SDL_Scancode key : {SDL_SCANCODE_UP, SDL_SCANCODE_SPACE, SDL_SCANCODE_X, SDL_SCANCODE_TAB})
+        Hold(key);
     Frame(10);
     EXPECT_DOUBLE_EQ(Player().Y, 280);
     ASSERT_EQ(Shots().size(), 1u);

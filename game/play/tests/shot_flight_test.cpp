@@ -27,8 +27,8 @@ TEST_F(ShotFlight, HomingShotSteersTowardTheTarget) {
         double x, y, expected_y;
     };
     zel::TargetY = 300;
-    for (const Case c : {Case{"below", 0, 100, 105}, Case{"above", 0, 400, 395}, Case{"level", 0, 300, 300},
-                         Case{"swinging", kQuarterTurnX, 100, 115},
+    for (const Case c : {Case{"below", 0, 100, 105}, Case{"above", 0, 400, 395},
+                         Case{"level", 0, 300, 300}, Case{"swinging", kQuarterTurnX, 100, 115},
                          // passes the target in the first line and gets the second too
                          Case{"crossing", kQuarterTurnX, 298, 318}}) {
         SCOPED_TRACE(c.name);
@@ -57,8 +57,8 @@ TEST_F(ShotFlight, StatesOutsidePlay) {
         zel::TGameState state;
         bool removed;
     };
-    for (const Case c : {Case{zel::gsPauseMenu, false}, Case{zel::gsRecords, false}, Case{zel::gsMenu, true},
-                         Case{zel::gsLevelDone, true}}) {
+    for (const Case c : {Case{zel::gsPauseMenu, false}, Case{zel::gsRecords, false},
+                         Case{zel::gsMenu, true}, Case{zel::gsLevelDone, true}}) {
         SCOPED_TRACE(c.state);
         zel::GameState = c.state;
         zel::TArmoSprite& shot = CreateShot(300, 100, 201);  // piercing: it outlives its hit

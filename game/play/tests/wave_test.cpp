@@ -9,7 +9,7 @@ namespace {
 constexpr std::int32_t R = ScriptedRandom::kReseed;
 
 class Wave : public EnemiesTest {
-protected:
+  protected:
     void Spawn(int level) {
         zel::Level = level;
         zel::GameState = zel::gsPlaying;
@@ -43,7 +43,8 @@ TEST_F(Wave, PlacesEnemiesAndBonusesFromTheDraws) {
     const ExtremeCase cases[] = {
         // The least starting X of all: kind 0, Speed 1, level 9.
         {"lowest", 9, lowest, 0, 1, 100, -1000, 0, 0, 9000, 100, 1},
-        {"highest", 9, highest, 8, 36, 29999 + 36 * 36 * 1000 + 800 - 900, -201, 999, 9, 18999, 499, 4},
+        {"highest", 9, highest, 8, 36, 29999 + 36 * 36 * 1000 + 800 - 900, -201, 999, 9, 18999, 499,
+         4},
         {"highest", 1, highest, 0, 4, 29999 + 16000 - 100, -201, 999, 9, 10999, 499, 4},
     };
     for (const auto& c : cases) {
@@ -95,7 +96,8 @@ TEST_F(Wave, Level1HasThreeBonusesAndOnlySlowUfos) {
     Spawn(1);
     ASSERT_EQ(Engine().Count(), 1 + 3 + 501);
     EXPECT_EQ(Engine().Items(0), &before);
-    for (int i = 1; i <= 3; ++i) EXPECT_NE(dynamic_cast<zel::TBonSprite*>(Engine().Items(i)), nullptr) << i;
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_NE(dynamic_cast<zel::TBonSprite*>(Engine().Items(i)), nullptr) << i;
     for (int i = 4; i < Engine().Count(); ++i) {
         const auto* enemy = dynamic_cast<zel::TMonoSprite*>(Engine().Items(i));
         ASSERT_NE(enemy, nullptr) << i;

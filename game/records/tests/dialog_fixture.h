@@ -19,7 +19,7 @@
 namespace zel_test {
 
 class DialogTest : public ::testing::Test, public HeadlessGame {
-protected:
+  protected:
     static constexpr const char* kRecords = "data\\all_zel\\res.zel";
 
     DialogTest() {

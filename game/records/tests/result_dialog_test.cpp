@@ -1,11 +1,10 @@
-#include "dialog_fixture.h"
-
 #include <sys/stat.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "dialog_fixture.h"
 #include "game/global_game_state.h"
 #include "platform/core/colors.h"
 #include "platform/display/screen.h"
@@ -20,7 +19,8 @@ using zel_test::RecordsWithScores;
 // Ten places named by their scores ("s900" ...), in code page 1251 bytes.
 std::string NamedRecords(const std::vector<std::int32_t>& scores, std::int32_t check) {
     std::string text;
-    for (std::int32_t score : scores) text += "s" + std::to_string(score) + "\r\n" + std::to_string(score) + "\r\n";
+    for (std::int32_t score : scores)
+        text += "s" + std::to_string(score) + "\r\n" + std::to_string(score) + "\r\n";
     return text + std::to_string(check) + "\r\n";
 }
 
@@ -40,18 +40,48 @@ TEST_F(DialogTest, TheResultGoesBelowEveryEqualOrBetterPlace) {
         int place;                        // 0: not entered
     };
     const Case cases[] = {
-        {"below two equal scores", {900, 500, 500, 300, 0, 0, 0, 0, 0, 0}, 2200, 500,
-         {900, 500, 500, 500, 300, 0, 0, 0, 0, 0}, 4},
-        {"above place 1", {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, 55, 11, {11, 10, 9, 8, 7, 6, 5, 4, 3, 2}, 1},
-        {"beating place 10 only", {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, 55, 2, {10, 9, 8, 7, 6, 5, 4, 3, 2, 2}, 10},
-        {"beating no place: rewritten as it was", {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, 55, 1,
-         {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, 0},
-        {"a stale check value is made to match", {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, 12345, 1,
-         {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, 0},
-        {"negative scores compare signed", {5, 0, -1, -7, -7, -8, -9, -10, -2000000000, -2147483647 - 1}, 0, -3,
-         {5, 0, -1, -3, -7, -7, -8, -9, -10, -2000000000}, 4},
-        {"a wrapping check value", {2147483647, 2147483647, 5, 0, 0, 0, 0, 0, 0, 0}, 3, 6,
-         {2147483647, 2147483647, 6, 5, 0, 0, 0, 0, 0, 0}, 3},
+        {"below two equal scores",
+         {900, 500, 500, 300, 0, 0, 0, 0, 0, 0},
+         2200,
+         500,
+         {900, 500, 500, 500, 300, 0, 0, 0, 0, 0},
+         4},
+        {"above place 1",
+         {10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+         55,
+         11,
+         {11, 10, 9, 8, 7, 6, 5, 4, 3, 2},
+         1},
+        {"beating place 10 only",
+         {10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+         55,
+         2,
+         {10, 9, 8, 7, 6, 5, 4, 3, 2, 2},
+         10},
+        {"beating no place: rewritten as it was",
+         {10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+         55,
+         1,
+         {10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+         0},
+        {"a stale check value is made to match",
+         {10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+         12345,
+         1,
+         {10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+         0},
+        {"negative scores compare signed",
+         {5, 0, -1, -7, -7, -8, -9, -10, -2000000000, -2147483647 - 1},
+         0,
+         -3,
+         {5, 0, -1, -3, -7, -7, -8, -9, -10, -2000000000},
+         4},
+        {"a wrapping check value",
+         {2147483647, 2147483647, 5, 0, 0, 0, 0, 0, 0, 0},
+         3,
+         6,
+         {2147483647, 2147483647, 6, 5, 0, 0, 0, 0, 0, 0},
+         3},
     };
     dialog->Edit1.SetText("new");
     for (const Case& c : cases) {
@@ -71,7 +101,7 @@ TEST_F(DialogTest, TheResultGoesBelowEveryEqualOrBetterPlace) {
 
 TEST_F(DialogTest, AfterAResetAResultOfOneTakesPlaceOneInCodePage1251) {
     Write(kRecords, zel_test::ResetRecords());
-    Accept(1);  // the default name
+    Accept(1);                                               // the default name
     std::string expected = "\xC8\xE3\xF0\xEE\xEA\r\n1\r\n";  // "Игрок"
     for (int k = 0; k < 9; ++k) expected += "\xCD\xE8\xEA\xF2\xEE\r\n0\r\n";
     EXPECT_EQ(Records(), expected + "1\r\n");
@@ -106,7 +136,8 @@ TEST_F(DialogTest, AFileThatCannotBeUsedShowsTheErrorAndKeepsTheDialogAndTheFile
     };
     const Case cases[] = {
         {"removed during the game", "", false, "File not found."},
-        {"read-only", RecordsWithScores({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, 45), true, "File access denied."},
+        {"read-only", RecordsWithScores({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, 45), true,
+         "File access denied."},
         {"a score that is not a number", "a\r\n12abc\r\n", false, "Invalid numeric input."},
     };
     for (const Case& c : cases) {
@@ -242,9 +273,7 @@ TEST_F(DialogTest, ASecondRecordShowsTheNameAcceptedTheFirstTime) {
 TEST_F(DialogTest, ACloseRequestEndsTheDialogWithoutStoringAndTheGameGoesOn) {
     Write(kRecords, zel_test::ResetRecords());
     main->DXTimer.SetEnabled(false);
-    const int result = ShowModalRunning([&] {
-        PushCloseRequest(dialog->WindowId());
-    });
+    const int result = ShowModalRunning([&] { PushCloseRequest(dialog->WindowId()); });
     EXPECT_EQ(result, platform::mrCancel);
     app->RunPass(false);
     EXPECT_EQ(Records(), zel_test::ResetRecords());

@@ -8,7 +8,7 @@ namespace zel_test {
 namespace {
 
 class GameKeys : public ScreensTest {
-protected:
+  protected:
     GameKeys() {
         CreatePermanentSprites();
         EnterState(zel::gsMenu);
@@ -31,13 +31,16 @@ struct HighlightCase {
 
 TEST_F(GameKeys, UpAndDownMoveTheHighlightWrappingInBothMenus) {
     const HighlightCase cases[] = {
-        {zel::gsMenu, 3, kDown, 4},      {zel::gsMenu, 3, kUp, 2},        {zel::gsMenu, 6, kDown, 1},
-        {zel::gsMenu, 1, kUp, 6},        {zel::gsPauseMenu, 2, kDown, 3}, {zel::gsPauseMenu, 3, kDown, 1},
-        {zel::gsPauseMenu, 1, kUp, 3},   {zel::gsMenu, 3, kLeft, 3},      {zel::gsPlaying, 3, kDown, 3},
-        {zel::gsCredits, 3, kUp, 3},     {zel::gsLevelDone, 3, kDown, 3}, {zel::gsRecords, 3, kUp, 3},
+        {zel::gsMenu, 3, kDown, 4},      {zel::gsMenu, 3, kUp, 2},
+        {zel::gsMenu, 6, kDown, 1},      {zel::gsMenu, 1, kUp, 6},
+        {zel::gsPauseMenu, 2, kDown, 3}, {zel::gsPauseMenu, 3, kDown, 1},
+        {zel::gsPauseMenu, 1, kUp, 3},   {zel::gsMenu, 3, kLeft, 3},
+        {zel::gsPlaying, 3, kDown, 3},   {zel::gsCredits, 3, kUp, 3},
+        {zel::gsLevelDone, 3, kDown, 3}, {zel::gsRecords, 3, kUp, 3},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "state " << c.state << " from " << c.from << " key " << c.key);
+        SCOPED_TRACE(testing::Message()
+                     << "state " << c.state << " from " << c.from << " key " << c.key);
         zel::GameState = c.state;
         zel::MenuIndex = c.from;
         KeyDown(c.key);
@@ -148,8 +151,8 @@ TEST_F(GameKeys, PauseMenuExitEndsTheProgram) {
 }
 
 TEST_F(GameKeys, EscapeOpensThePauseMenuOnlyInPlay) {
-    for (auto state : {zel::gsMenu, zel::gsPauseMenu, zel::gsLevelDone, zel::gsCredits, zel::gsReadScreen,
-                       zel::gsInfoScreen, zel::gsRecords}) {
+    for (auto state : {zel::gsMenu, zel::gsPauseMenu, zel::gsLevelDone, zel::gsCredits,
+                       zel::gsReadScreen, zel::gsInfoScreen, zel::gsRecords}) {
         SCOPED_TRACE(state);
         zel::GameState = state;
         zel::MenuIndex = 2;
@@ -170,7 +173,8 @@ struct ContinueCase {
 };
 
 TEST_F(GameKeys, PauseContinueOnlyWhileHealthIsAboveZero) {
-    const ContinueCase cases[] = {{0.01, zel::gsPlaying}, {0.0, zel::gsPauseMenu}, {-2.5, zel::gsPauseMenu}};
+    const ContinueCase cases[] = {
+        {0.01, zel::gsPlaying}, {0.0, zel::gsPauseMenu}, {-2.5, zel::gsPauseMenu}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.health);
         zel::GameState = zel::gsPauseMenu;
@@ -243,7 +247,7 @@ TEST_F(GameKeys, WeaponKeysActInEveryState) {
 
 // The "Menu" sound, heard through the mixer's channels.
 class MenuSound : public GameKeys {
-protected:
+  protected:
     void SetUp() override {
         if (!Form().DXSound.Initialized()) GTEST_SKIP() << "no sound device";
         Mix_HaltChannel(-1);
@@ -273,7 +277,8 @@ TEST_F(MenuSound, SoundsForUpDownAndEnterInBothMenusOnly) {
     EXPECT_EQ(SoundsFor(zel::gsPauseMenu, kEnter, 1), 1) << "Enter refused on item 1 still sounds";
     EXPECT_EQ(SoundsFor(zel::gsMenu, kEnter, 4), 1);
     for (auto state : {zel::gsPlaying, zel::gsLevelDone, zel::gsCredits, zel::gsRecords}) {
-        for (auto key : {kUp, kDown, kEnter}) EXPECT_EQ(SoundsFor(state, key), 0) << state << " " << key;
+        for (auto key : {kUp, kDown, kEnter})
+            EXPECT_EQ(SoundsFor(state, key), 0) << state << " " << key;
     }
 }
 

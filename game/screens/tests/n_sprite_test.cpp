@@ -6,7 +6,7 @@ namespace zel_test {
 namespace {
 
 class PanelMove : public ScreensTest {
-protected:
+  protected:
     PanelMove() { CreatePermanentSprites(); }
 };
 
@@ -20,9 +20,9 @@ struct SlideCase {
 // place and stays there.
 TEST_F(PanelMove, SlidesInWithinEightyFramesAndRests) {
     const SlideCase cases[] = {
-        {zel::gsMenu, 2, 0},         {zel::gsMenu, 3, 400},         {zel::gsPauseMenu, 4, 400},
-        {zel::gsLevelDone, 5, 0},    {zel::gsLevelDone, 6, 400},    {zel::gsCredits, 8, 400},
-        {zel::gsReadScreen, 9, 400}, {zel::gsInfoScreen, 11, 400},  {zel::gsRecords, 13, 400},
+        {zel::gsMenu, 2, 0},         {zel::gsMenu, 3, 400},        {zel::gsPauseMenu, 4, 400},
+        {zel::gsLevelDone, 5, 0},    {zel::gsLevelDone, 6, 400},   {zel::gsCredits, 8, 400},
+        {zel::gsReadScreen, 9, 400}, {zel::gsInfoScreen, 11, 400}, {zel::gsRecords, 13, 400},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -92,10 +92,11 @@ TEST_F(PanelMove, ShowsItsOwnPictureInItsOwnState) {
     zel::MenuIndex = 3;
     zel::Weapon = 2;
     const PictureCase cases[] = {
-        {zel::gsPlaying, 1, "panel2"},  {zel::gsMenu, 2, "q1"},          {zel::gsMenu, 3, "rm3"},
-        {zel::gsPauseMenu, 4, "rb3"},   {zel::gsLevelDone, 5, "lvl1"},   {zel::gsLevelDone, 6, "lvl2"},
-        {zel::gsCredits, 8, "au1"},     {zel::gsReadScreen, 9, "read"},  {zel::gsInfoScreen, 11, "rb5"},
-        {zel::gsRecords, 13, "rb4"},
+        {zel::gsPlaying, 1, "panel2"},  {zel::gsMenu, 2, "q1"},
+        {zel::gsMenu, 3, "rm3"},        {zel::gsPauseMenu, 4, "rb3"},
+        {zel::gsLevelDone, 5, "lvl1"},  {zel::gsLevelDone, 6, "lvl2"},
+        {zel::gsCredits, 8, "au1"},     {zel::gsReadScreen, 9, "read"},
+        {zel::gsInfoScreen, 11, "rb5"}, {zel::gsRecords, 13, "rb4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
@@ -186,8 +187,8 @@ TEST_F(PanelMove, RecordsAfterGameOverKeepTheHudPanelUp) {
 }
 
 TEST_F(PanelMove, PanelsWithoutARoleNeverMove) {
-    for (auto state : {zel::gsMenu, zel::gsPlaying, zel::gsPauseMenu, zel::gsLevelDone, zel::gsCredits,
-                       zel::gsReadScreen, zel::gsInfoScreen, zel::gsRecords}) {
+    for (auto state : {zel::gsMenu, zel::gsPlaying, zel::gsPauseMenu, zel::gsLevelDone,
+                       zel::gsCredits, zel::gsReadScreen, zel::gsInfoScreen, zel::gsRecords}) {
         EnterState(state, 5);
     }
     EXPECT_EQ(Panel(7).Y, 810);

@@ -4,7 +4,7 @@ namespace zel_test {
 namespace {
 
 class StarMove : public ScreensTest {
-protected:
+  protected:
     zel::TNewSprite& NewStar(double x, int speed) {
         auto* star = Form().DXSpriteEngine.Create<zel::TNewSprite>();
         star->X = x;
@@ -44,8 +44,8 @@ TEST_F(StarMove, SpeedZeroStandsStill) {
 
 TEST_F(StarMove, StandsStillOutsidePlay) {
     auto& star = NewStar(300, 9);
-    for (auto state : {zel::gsMenu, zel::gsPauseMenu, zel::gsLevelDone, zel::gsCredits, zel::gsReadScreen,
-                       zel::gsInfoScreen, zel::gsRecords}) {
+    for (auto state : {zel::gsMenu, zel::gsPauseMenu, zel::gsLevelDone, zel::gsCredits,
+                       zel::gsReadScreen, zel::gsInfoScreen, zel::gsRecords}) {
         zel::GameState = state;
         Frames(3, 50);
         EXPECT_EQ(star.X, 300) << "state " << state;

@@ -7,8 +7,8 @@
 // move pass, keys through the form's key handlers.
 
 #include <SDL.h>
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -47,7 +47,7 @@ inline std::vector<std::uint8_t> SquareWave(std::uint32_t samples) {
 }
 
 class ScreensTest : public ::testing::Test {
-protected:
+  protected:
     ScreensTest() : app_(platform_test::MakeHeadlessApplication(clock_)) {
         app_->SetMessageBoxes(&boxes_);
         zel::ResetGlobalGameState();
@@ -105,7 +105,7 @@ protected:
     static constexpr int kPlayerWidth = 60, kPlayerHeight = 30;
     static constexpr int kRb1Height = 590, kLvl1Height = 580, kRm1Height = 570, kRb4Height = 560;
 
-private:
+  private:
     void AddPicture(const std::string& name, int width, int height) {
         platform::TPictureCollectionItem* item = nullptr;
         try {
@@ -113,14 +113,16 @@ private:
         } catch (const platform::EPictureCollectionError&) {
             item = &form_->ImageList.Items.Add(name, true, 0);
         }
-        platform::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888));
+        platform::SurfacePtr picture(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888));
         SDL_FillRect(picture.get(), nullptr, 0xFFFFFF);
         item->SetPicture(std::move(picture));
     }
 
     void AddPictures() {
         AddPicture("Star", kStarSize, kStarSize);
-        for (const char* name : {"Panel1", "Panel2", "panel3"}) AddPicture(name, kPanelWidth, kPanelHeight);
+        for (const char* name : {"Panel1", "Panel2", "panel3"})
+            AddPicture(name, kPanelWidth, kPanelHeight);
         AddPicture("Player2", kPlayerWidth, kPlayerHeight);
         AddPicture("rb1", kScreenWidth, kRb1Height);
         AddPicture("lvl1", kScreenWidth, kLvl1Height);

@@ -24,8 +24,10 @@ void WriteFullSizeDataFolder() {
     using zel_test::StartupGame;
     const zel_test::Bytes screen = zel_test::SolidJpeg(400, 600, true);
     const zel_test::Bytes sprite = zel_test::Bmp(64, 48);
-    for (const std::string& path : zel::RequiredFiles()) StartupGame::Write(path, path.ends_with(".jpg") ? screen : sprite);
-    for (const std::string& path : zel_test::UntestedPictureFiles()) StartupGame::Write(path, sprite);
+    for (const std::string& path : zel::RequiredFiles())
+        StartupGame::Write(path, path.ends_with(".jpg") ? screen : sprite);
+    for (const std::string& path : zel_test::UntestedPictureFiles())
+        StartupGame::Write(path, sprite);
     StartupGame::Write("data\\all_jpg\\intro.jpg", zel_test::SolidJpeg(637, 477, true));
     StartupGame::Write("data\\all_mp3\\music.mp3", zel_test::SilentMp3());
     StartupGame::Write("data\\all_zel\\res.zel", zel_test::ResetRecords());
@@ -59,11 +61,16 @@ void BM_FirstActivation(benchmark::State& state) {
         game->Activate();
 
         state.PauseTiming();
-        if (!game->boxes.Shown.empty()) throw std::runtime_error("loading failed: " + game->boxes.Shown[0].Text);
+        if (!game->boxes.Shown.empty())
+            throw std::runtime_error("loading failed: " + game->boxes.Shown[0].Text);
         game.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FirstActivation)->Unit(benchmark::kMillisecond)->Iterations(15)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FirstActivation)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -30,21 +30,27 @@ double StatusMegabytes(const char* field) {
     std::ifstream status("/proc/self/status");
     const std::size_t length = std::strlen(field);
     for (std::string line; std::getline(status, line);)
-        if (line.compare(0, length, field) == 0) return std::strtod(line.c_str() + length, nullptr) / 1024.0;
+        if (line.compare(0, length, field) == 0)
+            return std::strtod(line.c_str() + length, nullptr) / 1024.0;
     return 0.0;
 }
 
 // Lets the peak start again from what the process holds now.
-void ResetPeakResidentMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+void ResetPeakResidentMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 // Ten places, the first named with `name_bytes` bytes of Cyrillic words, all
 // with 0 points; written piece by piece, so the benchmark itself holds none of it.
 void WriteRecordsWithLongFirstName(std::size_t name_bytes) {
-    std::ofstream records(zel_test::StartupGame::Place("data\\all_zel\\res.zel"), std::ios::binary | std::ios::trunc);
+    std::ofstream records(zel_test::StartupGame::Place("data\\all_zel\\res.zel"),
+                          std::ios::binary | std::ios::trunc);
     std::string piece;
-    while (piece.size() < 64 * 1024) piece += "\xC8\xE3\xF0\xEE\xEA ";  // "Игрок " in code page 1251
+    while (piece.size() < 64 * 1024)
+        piece += "\xC8\xE3\xF0\xEE\xEA ";  // "Игрок " in code page 1251
     for (std::size_t written = 0; written < name_bytes; written += piece.size())
-        records.write(piece.data(), static_cast<std::streamsize>(std::min(piece.size(), name_bytes - written)));
+        records.write(piece.data(),
+                      static_cast<std::streamsize>(std::min(piece.size(), name_bytes - written)));
     records << "\r\n0\r\n";
     for (int k = 2; k <= 10; ++k) records << "\xCD\xE8\xEA\xF2\xEE\r\n0\r\n";
     records << "0\r\n";
@@ -60,10 +66,13 @@ std::unique_ptr<zel_test::StartupGame> GameWithLongName(std::size_t name_bytes) 
     return game;
 }
 
-void DrawFrame(zel_test::StartupGame& game) { game.main->DXTimerTimer(game.main.get(), 16); }
+void DrawFrame(zel_test::StartupGame& game) {
+    game.main->DXTimerTimer(game.main.get(), 16);
+}
 
 void ThrowIfAnythingWasShown(const zel_test::StartupGame& game) {
-    if (!game.boxes.Shown.empty()) throw std::runtime_error("the start failed: " + game.boxes.Shown[0].Text);
+    if (!game.boxes.Shown.empty())
+        throw std::runtime_error("the start failed: " + game.boxes.Shown[0].Text);
 }
 
 // From the first activation to the main menu's first frame, records table included.
@@ -108,6 +117,10 @@ void BM_RecordsScreenFrame(benchmark::State& state) {
     state.counters["resident_MB"] = StatusMegabytes("VmRSS:");
     state.counters["file_MB"] = static_cast<double>(state.range(0)) / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_RecordsScreenFrame)->Arg(5)->Arg(1 << 20)->Arg(100 << 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordsScreenFrame)
+    ->Arg(5)
+    ->Arg(1 << 20)
+    ->Arg(100 << 20)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

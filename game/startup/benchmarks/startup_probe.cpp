@@ -40,7 +40,9 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
+int IgnoreXErrors(Display*, XErrorEvent*) {
+    return 0;
+}
 
 struct ZelWindow {
     Window id = 0;
@@ -55,8 +57,8 @@ std::optional<unsigned long> WindowPid(Display* display, Window window) {
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     std::optional<unsigned long> pid;
-    if (XGetWindowProperty(display, window, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                           &data) == Success &&
+    if (XGetWindowProperty(display, window, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format,
+                           &count, &after, &data) == Success &&
         data && count == 1 && format == 32)
         pid = *reinterpret_cast<unsigned long*>(data);
     if (data) XFree(data);
@@ -77,10 +79,13 @@ std::vector<ZelWindow> ViewableWindowsOf(Display* display, pid_t pid) {
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return found;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return found;
     for (unsigned int i = 0; i < count; ++i) {
         XWindowAttributes attributes{};
-        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+        if (!XGetWindowAttributes(display, children[i], &attributes) ||
+            attributes.map_state != IsViewable)
+            continue;
         const auto owner = WindowPid(display, children[i]);
         if (!owner || *owner != static_cast<unsigned long>(pid)) continue;
         found.push_back({children[i], WindowName(display, children[i]), attributes.x, attributes.y,
@@ -99,12 +104,14 @@ bool ShowsNonBlack(Display* display, const ZelWindow& window) {
     const int right = std::min(window.x + window.width, screen_w);
     const int bottom = std::min(window.y + window.height, screen_h);
     if (left >= right || top >= bottom) return false;
-    XImage* image = XGetImage(display, DefaultRootWindow(display), left, top, static_cast<unsigned>(right - left),
+    XImage* image = XGetImage(display, DefaultRootWindow(display), left, top,
+                              static_cast<unsigned>(right - left),
                               static_cast<unsigned>(bottom - top), AllPlanes, ZPixmap);
     if (!image) return false;
     bool lit = false;
     for (int y = 0; y < image->height && !lit; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(image->data + static_cast<long>(y) * image->bytes_per_line);
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            image->data + static_cast<long>(y) * image->bytes_per_line);
         for (int x = 0; x < image->width; ++x)
             if ((row[x] & 0xFFFFFFu) != 0) {
                 lit = true;
@@ -140,7 +147,7 @@ long StatusKilobytes(pid_t pid, const std::string& key) {
 }
 
 class Keys {
-public:
+  public:
     explicit Keys(Display* display) : display_(display) {}
     void Press(KeySym key) { Send(key, true); }
     void Release(KeySym key) { Send(key, false); }
@@ -150,7 +157,7 @@ public:
         Release(key);
     }
 
-private:
+  private:
     void Send(KeySym key, bool down) {
         XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), down ? True : False, 0);
         XFlush(display_);
@@ -224,13 +231,15 @@ int main(int argc, char** argv) {
         for (const ZelWindow& window : ViewableWindowsOf(display, pid)) {
             if (window.name == "Loading...") {
                 loading_viewable = true;
-                if (loading_shown < 0 && ShowsNonBlack(display, window)) loading_shown = MillisecondsSince(start);
+                if (loading_shown < 0 && ShowsNonBlack(display, window))
+                    loading_shown = MillisecondsSince(start);
             } else if (ShowsNonBlack(display, window)) {
                 menu = MillisecondsSince(start);
                 main_window = window;
             }
         }
-        if (loading_shown >= 0 && loading_gone < 0 && !loading_viewable) loading_gone = MillisecondsSince(start);
+        if (loading_shown >= 0 && loading_gone < 0 && !loading_viewable)
+            loading_gone = MillisecondsSince(start);
         if (waitpid(pid, nullptr, WNOHANG) == pid) {
             std::fprintf(stderr, "Zel ended before its menu showed\n");
             return 1;
@@ -261,17 +270,18 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::duration<double>(idle_s));
     const long long ticks_after = CpuTicks(pid);
     const double idle_ms = MillisecondsSince(idle_start);
-    const double cpu_percent =
-        100.0 * static_cast<double>(ticks_after - ticks_before) * 1000.0 / sysconf(_SC_CLK_TCK) / idle_ms;
+    const double cpu_percent = 100.0 * static_cast<double>(ticks_after - ticks_before) * 1000.0 /
+                               sysconf(_SC_CLK_TCK) / idle_ms;
     const long hwm = StatusKilobytes(pid, "VmHWM");
 
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
     XCloseDisplay(display);
-    std::printf("menu_ms=%.1f loading_shown_ms=%.1f loading_gone_ms=%.1f loading_up_ms=%.1f black_ms=%.1f "
-                "idle_cpu_percent=%.2f play_cpu_percent=%.2f hwm_at_menu_kb=%ld hwm_kb=%ld\n",
-                menu, loading_shown, loading_gone, loading_gone - loading_shown, menu - loading_gone, cpu_percent,
-                play_cpu_percent, hwm_at_menu, hwm);
+    std::printf(
+        "menu_ms=%.1f loading_shown_ms=%.1f loading_gone_ms=%.1f loading_up_ms=%.1f black_ms=%.1f "
+        "idle_cpu_percent=%.2f play_cpu_percent=%.2f hwm_at_menu_kb=%ld hwm_kb=%ld\n",
+        menu, loading_shown, loading_gone, loading_gone - loading_shown, menu - loading_gone,
+        cpu_percent, play_cpu_percent, hwm_at_menu, hwm);
     return 0;
 }

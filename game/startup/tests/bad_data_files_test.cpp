@@ -54,10 +54,13 @@ struct NameCase {
     std::string (*bytes)();
 };
 
-void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-class RecordsNameTest : public zel_test::StartupTest, public ::testing::WithParamInterface<NameCase> {
-protected:
+class RecordsNameTest : public zel_test::StartupTest,
+                        public ::testing::WithParamInterface<NameCase> {
+  protected:
     void DrawFrame() {
         app->Guard([this] { main->DXTimerTimer(main.get(), 16); });
     }
@@ -89,7 +92,8 @@ TEST_P(RecordsNameTest, NoFrameFails) {
 INSTANTIATE_TEST_SUITE_P(
     Names, RecordsNameTest,
     ::testing::Values(NameCase{"NulAlone", [] { return std::string(1, '\0'); }},
-                      NameCase{"NulBeforeAName", [] { return std::string("\0\xC8\xE3\xF0\xEE\xEA", 6); }},
+                      NameCase{"NulBeforeAName",
+                               [] { return std::string("\0\xC8\xE3\xF0\xEE\xEA", 6); }},
                       NameCase{"SoftHyphenAlone", [] { return std::string("\xAD"); }},
                       NameCase{"ControlBytes", [] { return std::string("\x01\x02\x1F"); }},
                       NameCase{"OneMegabyte", [] { return LongName(1 << 20); }},
@@ -105,7 +109,9 @@ struct FileUser {
     std::function<void()> use;
 };
 
-void PrintTo(const FileUser& u, std::ostream* os) { *os << u.name; }
+void PrintTo(const FileUser& u, std::ostream* os) {
+    *os << u.name;
+}
 
 const FileUser kFileUsers[] = {
     {"StartRecords", "data/all_zel/res.zel", [] { zel::ReadRecords(); }},
@@ -116,7 +122,7 @@ const FileUser kFileUsers[] = {
 };
 
 class NotAFileTest : public ::testing::TestWithParam<std::tuple<FileUser, NonRegularFile>> {
-protected:
+  protected:
     rtl::testing::WorkingFolder folder_;
 };
 
@@ -135,14 +141,15 @@ TEST_P(NotAFileTest, IsRefusedWithoutWaiting) {
     EXPECT_EQ(outcome.result, "File access denied");
 }
 
-INSTANTIATE_TEST_SUITE_P(ReadersAndWriter, NotAFileTest,
-                         ::testing::Combine(::testing::ValuesIn(kFileUsers),
-                                            ::testing::Values(NonRegularFile::Fifo, NonRegularFile::LinkToDevZero,
-                                                              NonRegularFile::Socket, NonRegularFile::Folder)));
+INSTANTIATE_TEST_SUITE_P(
+    ReadersAndWriter, NotAFileTest,
+    ::testing::Combine(::testing::ValuesIn(kFileUsers),
+                       ::testing::Values(NonRegularFile::Fifo, NonRegularFile::LinkToDevZero,
+                                         NonRegularFile::Socket, NonRegularFile::Folder)));
 
 // The result dialog's write: through a link to the file, and killed half-way.
 class RecordsWriterTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { rtl::SetWriteFunction(nullptr); }
 
     static zel::RecordsTable TableWithFirstPlace(std::int32_t score) {

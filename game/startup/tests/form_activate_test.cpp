@@ -13,7 +13,8 @@ namespace {
 using zel::GameOptions;
 using zel_test::StartupTest;
 
-const char* const kHacked = "Кто-то взломал очки.Обнулите результаты через Setup и перезапустите игру";
+const char* const kHacked =
+    "Кто-то взломал очки.Обнулите результаты через Setup и перезапустите игру";
 
 // The gauge as the loading screen shows it over a complete loading.
 std::vector<int> FullGaugeRun() {
@@ -63,12 +64,13 @@ TEST_F(StartupTest, CompleteDataFolderLoadsEverythingAndSetsUpTheWindow) {
 
 // Records the main window's caption at every paint of the loading screen.
 class CaptionProbe : public platform::TControl {
-public:
-    CaptionProbe(platform::TForm& loading_screen, const platform::TForm& main) : TControl(loading_screen), main_(main) {}
+  public:
+    CaptionProbe(platform::TForm& loading_screen, const platform::TForm& main)
+        : TControl(loading_screen), main_(main) {}
     void Paint(SDL_Surface&) override { Captions.push_back(main_.Caption()); }
     std::vector<std::string> Captions;
 
-private:
+  private:
     const platform::TForm& main_;
 };
 
@@ -79,7 +81,9 @@ TEST_F(StartupTest, CaptionIsTheTitleFromTheStartOfTheFirstActivation) {
     Remove("data\\all_jpg\\au1x.jpg");  // one message, and the loading goes on
     CaptionProbe loading(*form1, *main);
     std::vector<std::string> under_box;
-    boxes.OnPresent = [&](const platform::MessageBoxContent&) { under_box.push_back(main->Caption()); };
+    boxes.OnPresent = [&](const platform::MessageBoxContent&) {
+        under_box.push_back(main->Caption());
+    };
 
     app->RunPass(false);  // the event loop delivers the first activation
 
@@ -108,7 +112,8 @@ TEST(StartupDisplay, FollowsTheOptions) {
         {8, 1, false, "Display mode cannot be changed (800x600 8bit)."},
     };
     for (const DisplayCase& c : cases) {
-        SCOPED_TRACE("BitDepth " + std::to_string(c.bit_depth) + ", FullScreen " + std::to_string(c.full_screen));
+        SCOPED_TRACE("BitDepth " + std::to_string(c.bit_depth) + ", FullScreen " +
+                     std::to_string(c.full_screen));
         zel_test::StartupGame game;
         game.WriteCompleteDataFolder();
         game.Write("data\\all_zel\\opt.zel", zel_test::Options(c.bit_depth, c.full_screen));
@@ -138,11 +143,14 @@ TEST(StartupDisplay, FollowsTheOptions) {
 
 TEST_F(StartupTest, WithoutTheGamesFilesOnlyTheFirstMessageWaits) {
     Write("data\\all_jpg\\intro.jpg", zel_test::SolidJpeg(8, 8));
-    boxes.OnPresent = [this](const platform::MessageBoxContent&) { EXPECT_FALSE(app->Terminated()); };
+    boxes.OnPresent = [this](const platform::MessageBoxContent&) {
+        EXPECT_FALSE(app->Terminated());
+    };
 
     Activate();
 
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{zel::MissingFileMessage("data\\all_bmp\\player1.bmp")}));
+    EXPECT_EQ(BoxTexts(),
+              (std::vector<std::string>{zel::MissingFileMessage("data\\all_bmp\\player1.bmp")}));
     EXPECT_TRUE(app->Terminated());
     EXPECT_EQ(button2_clicks, 0);
     EXPECT_EQ(zel::Started, 1);
@@ -154,7 +162,8 @@ TEST_F(StartupTest, OnlyTheCreditsFileMissingStillLoadsEverythingThenEnds) {
 
     Activate();
 
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{zel::MissingFileMessage("data\\all_jpg\\au1x.jpg")}));
+    EXPECT_EQ(BoxTexts(),
+              (std::vector<std::string>{zel::MissingFileMessage("data\\all_jpg\\au1x.jpg")}));
     EXPECT_EQ(probe->Shown.back(), 100);
     EXPECT_TRUE(main->DXDraw.Initialized());
     EXPECT_EQ(button2_clicks, 1);
@@ -168,7 +177,8 @@ TEST_F(StartupTest, AFolderInPlaceOfARequiredFileCountsAsMissing) {
 
     Activate();
 
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{zel::MissingFileMessage("data\\all_bmp\\star.bmp")}));
+    EXPECT_EQ(BoxTexts(),
+              (std::vector<std::string>{zel::MissingFileMessage("data\\all_bmp\\star.bmp")}));
     EXPECT_EQ(probe->Shown.back(), 88);  // stopped at the star's load
     EXPECT_TRUE(app->Terminated());
 }
@@ -185,16 +195,21 @@ struct StopCase {
 // window out of sight, and then the program ends.
 TEST(StartupStop, AnErrorThatStopsTheLoadingEndsTheProgramAfterItsBox) {
     const StopCase cases[] = {
-        {"bonus picture missing", [] { zel_test::StartupGame::Remove("data\\all_bmp\\bon11.bmp"); }, 0, nullptr},
-        {"ufo picture missing", [] { zel_test::StartupGame::Remove("data\\all_bmp\\x\\ufo2.bmp"); }, 10, nullptr},
+        {"bonus picture missing", [] { zel_test::StartupGame::Remove("data\\all_bmp\\bon11.bmp"); },
+         0, nullptr},
+        {"ufo picture missing", [] { zel_test::StartupGame::Remove("data\\all_bmp\\x\\ufo2.bmp"); },
+         10, nullptr},
         {"bitmap that cannot be decoded",
-         [] { zel_test::StartupGame::Write("data\\all_bmp\\player1.bmp", "BM not a bitmap"); }, 0, nullptr},
+         [] { zel_test::StartupGame::Write("data\\all_bmp\\player1.bmp", "BM not a bitmap"); }, 0,
+         nullptr},
         {"JPEG that cannot be decoded",
-         [] { zel_test::StartupGame::Write("data\\all_jpg\\rm1x.jpg", "\xFF\xD8 broken"); }, 30, nullptr},
+         [] { zel_test::StartupGame::Write("data\\all_jpg\\rm1x.jpg", "\xFF\xD8 broken"); }, 30,
+         nullptr},
         {"music that cannot be played",
-         [] { zel_test::StartupGame::Write("data\\all_mp3\\music.mp3", "not music"); }, 100, nullptr},
-        {"options file missing", [] { zel_test::StartupGame::Remove("data\\all_zel\\opt.zel"); }, 100,
-         "File not found."},
+         [] { zel_test::StartupGame::Write("data\\all_mp3\\music.mp3", "not music"); }, 100,
+         nullptr},
+        {"options file missing", [] { zel_test::StartupGame::Remove("data\\all_zel\\opt.zel"); },
+         100, "File not found."},
     };
     for (const StopCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -254,17 +269,19 @@ struct RecordsCase {
 TEST(RecordsTest, ComparesTheStoredValueWithTheWrappingSum) {
     const RecordsCase cases[] = {
         {"reset table", zel_test::ResetRecords(), false},
-        {"matching sum", zel_test::RecordsWithScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 0}, 4500), false},
-        {"one score changed", zel_test::RecordsWithScores({950, 800, 700, 600, 500, 400, 300, 200, 100, 0}, 4500),
-         true},
+        {"matching sum",
+         zel_test::RecordsWithScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 0}, 4500),
+         false},
+        {"one score changed",
+         zel_test::RecordsWithScores({950, 800, 700, 600, 500, 400, 300, 200, 100, 0}, 4500), true},
         {"wrapped negative sum",
          zel_test::RecordsWithScores({2147483647, 2147483647, 2, 0, 0, 0, 0, 0, 0, 0}, 0), false},
         {"true sum where the wrapped one belongs",
          zel_test::RecordsWithScores({2147483647, 1, 0, 0, 0, 0, 0, 0, 0, 0}, 2147483647), true},
-        {"20 lines summing to 0", WithoutLastLine(zel_test::RecordsWithScores({5, -5, 0, 0, 0, 0, 0, 0, 0, 0}, 0)),
-         false},
-        {"20 lines summing to 10", WithoutLastLine(zel_test::RecordsWithScores({10, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 10)),
-         true},
+        {"20 lines summing to 0",
+         WithoutLastLine(zel_test::RecordsWithScores({5, -5, 0, 0, 0, 0, 0, 0, 0, 0}, 0)), false},
+        {"20 lines summing to 10",
+         WithoutLastLine(zel_test::RecordsWithScores({10, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 10)), true},
     };
     for (const RecordsCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -285,7 +302,8 @@ TEST(RecordsTest, ComparesTheStoredValueWithTheWrappingSum) {
 }
 
 TEST_F(StartupTest, RecordsTestNamesTheRecordsInMemory) {
-    Write("data\\all_zel\\res.zel", zel_test::RecordsWithScores({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, 45));
+    Write("data\\all_zel\\res.zel",
+          zel_test::RecordsWithScores({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, 45));
     zel::Started = 1;
 
     Activate();
@@ -303,7 +321,8 @@ TEST_F(StartupTest, ALaterActivationRereadsTheRecordsWithoutLoadingAgain) {
     const std::vector<int> gauge_run = probe->Shown;
     // As before the result dialog: the frame timer stopped, a new result stored.
     main->DXTimer.SetEnabled(false);
-    Write("data\\all_zel\\res.zel", zel_test::RecordsWithScores({700, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 700));
+    Write("data\\all_zel\\res.zel",
+          zel_test::RecordsWithScores({700, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 700));
     Remove("data\\all_bmp\\player1.bmp");  // a second loading would notice
 
     Activate();

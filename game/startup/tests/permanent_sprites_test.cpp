@@ -65,12 +65,18 @@ TEST_F(PermanentSprites, PanelsStartHiddenSizedByTheirCreationPicture) {
     CreatePermanentSprites();
     const int screen = kScreenWidth, full = kScreenHeight;
     const PanelStartCase cases[] = {
-        {1, 0, 810, 3, kPanelWidth, kPanelHeight},  {2, -400, 0, 3, screen, full},
-        {3, 800, 0, 3, screen, full},               {4, 800, 0, 3, screen, kRb1Height},
-        {5, -400, 0, 3, screen, kLvl1Height},       {6, 800, 0, 3, screen, kRm1Height},
-        {7, 0, 810, 3, kPanelWidth, kPanelHeight},  {8, 800, 0, 5, screen, full},
-        {9, 800, 0, 5, screen, full},               {10, -400, 0, 5, screen, full},
-        {11, 800, 0, 5, screen, kRb4Height},        {12, 0, 810, 3, kPanelWidth, kPanelHeight},
+        {1, 0, 810, 3, kPanelWidth, kPanelHeight},
+        {2, -400, 0, 3, screen, full},
+        {3, 800, 0, 3, screen, full},
+        {4, 800, 0, 3, screen, kRb1Height},
+        {5, -400, 0, 3, screen, kLvl1Height},
+        {6, 800, 0, 3, screen, kRm1Height},
+        {7, 0, 810, 3, kPanelWidth, kPanelHeight},
+        {8, 800, 0, 5, screen, full},
+        {9, 800, 0, 5, screen, full},
+        {10, -400, 0, 5, screen, full},
+        {11, 800, 0, 5, screen, kRb4Height},
+        {12, 0, 810, 3, kPanelWidth, kPanelHeight},
         {13, 800, 0, 5, screen, kRb1Height},
     };
     for (const auto& c : cases) {

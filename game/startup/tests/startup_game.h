@@ -31,15 +31,19 @@ namespace zel_test {
 // matter to the loading.
 inline const std::vector<std::string>& ImageItemNames() {
     static const std::vector<std::string> names = {
-        "Player1", "Player2", "Player3", "Ufo1", "ufo2", "ufo3", "Star", "Pula1", "Disp1", "Disp2",
-        "Disp3", "b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9", "Panel1", "rm1", "rm2", "rm3",
-        "rm4", "rm5", "Q1", "rb1", "rb2", "rb3", "lvl1", "lvl2", "Nex1", "Nex2", "Nex3", "bb1", "bb2",
-        "bb3", "bb4", "bb5", "bb6", "Pula2", "rm6", "Au1", "Read", "Panel2", "panel3", "PUS1", "PUS2",
-        "PUS3", "bss1", "bss2", "bss3", "pula3", "rb4", "sdsa1", "sdsa2", "sdsa3", "pula4", "pula5",
-        "hunt1", "hunt2", "hunt3", "rb5", "Bug1", "Bug2", "Bug3", "bo1", "bo2", "bo3", "bo4", "bo5",
-        "bo6", "bo7", "bo8", "bo9", "gad1", "gad2", "gad3", "bos1", "bos2", "bos3", "pula6", "pula7",
-        "playerg1", "playerg2", "playerg3", "bon11", "bon12", "bon13", "bon21", "bon22", "bon23",
-        "bon31", "bon32", "bon33", "bon41", "bon42", "bon43"};
+        "Player1", "Player2", "Player3", "Ufo1",  "ufo2",     "ufo3",     "Star",     "Pula1",
+        "Disp1",   "Disp2",   "Disp3",   "b1",    "b2",       "b3",       "b4",       "b5",
+        "b6",      "b7",      "b8",      "b9",    "Panel1",   "rm1",      "rm2",      "rm3",
+        "rm4",     "rm5",     "Q1",      "rb1",   "rb2",      "rb3",      "lvl1",     "lvl2",
+        "Nex1",    "Nex2",    "Nex3",    "bb1",   "bb2",      "bb3",      "bb4",      "bb5",
+        "bb6",     "Pula2",   "rm6",     "Au1",   "Read",     "Panel2",   "panel3",   "PUS1",
+        "PUS2",    "PUS3",    "bss1",    "bss2",  "bss3",     "pula3",    "rb4",      "sdsa1",
+        "sdsa2",   "sdsa3",   "pula4",   "pula5", "hunt1",    "hunt2",    "hunt3",    "rb5",
+        "Bug1",    "Bug2",    "Bug3",    "bo1",   "bo2",      "bo3",      "bo4",      "bo5",
+        "bo6",     "bo7",     "bo8",     "bo9",   "gad1",     "gad2",     "gad3",     "bos1",
+        "bos2",    "bos3",    "pula6",   "pula7", "playerg1", "playerg2", "playerg3", "bon11",
+        "bon12",   "bon13",   "bon21",   "bon22", "bon23",    "bon31",    "bon32",    "bon33",
+        "bon41",   "bon42",   "bon43"};
     return names;
 }
 
@@ -49,24 +53,30 @@ inline std::vector<std::string> UntestedPictureFiles() {
     std::vector<std::string> paths;
     for (int kind = 1; kind <= 4; ++kind)
         for (int frame = 1; frame <= 3; ++frame)
-            paths.push_back("data\\all_bmp\\bon" + std::to_string(kind) + std::to_string(frame) + ".bmp");
-    for (int n = 1; n <= 3; ++n) paths.push_back("data\\all_bmp\\x\\ufo" + std::to_string(n) + ".bmp");
-    for (int n = 1; n <= 3; ++n) paths.push_back("data\\all_bmp\\x\\panel" + std::to_string(n) + ".bmp");
+            paths.push_back("data\\all_bmp\\bon" + std::to_string(kind) + std::to_string(frame) +
+                            ".bmp");
+    for (int n = 1; n <= 3; ++n)
+        paths.push_back("data\\all_bmp\\x\\ufo" + std::to_string(n) + ".bmp");
+    for (int n = 1; n <= 3; ++n)
+        paths.push_back("data\\all_bmp\\x\\panel" + std::to_string(n) + ".bmp");
     return paths;
 }
 
 inline Bytes Bmp(int width, int height) {
-    const platform::SurfacePtr picture = platform::testing::FilledSurface(width, height, 0xC8280A, SDL_PIXELFORMAT_BGR24);
+    const platform::SurfacePtr picture =
+        platform::testing::FilledSurface(width, height, 0xC8280A, SDL_PIXELFORMAT_BGR24);
     return platform::testing::BmpBytes(*picture);
 }
 
 // A JPEG of one grey, or with `textured` a busy pattern that costs a real
 // picture's decoding time.
 inline Bytes SolidJpeg(int width, int height, bool textured = false) {
-    platform::SurfacePtr picture = platform::testing::FilledSurface(width, height, 0x5A5A5A, SDL_PIXELFORMAT_RGB24);
+    platform::SurfacePtr picture =
+        platform::testing::FilledSurface(width, height, 0x5A5A5A, SDL_PIXELFORMAT_RGB24);
     if (textured) {
         for (int y = 0; y < height; ++y) {
-            auto* row = static_cast<unsigned char*>(picture->pixels) + static_cast<std::ptrdiff_t>(y) * picture->pitch;
+            auto* row = static_cast<unsigned char*>(picture->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * picture->pitch;
             for (std::size_t i = 0; i < static_cast<std::size_t>(width) * 3; ++i)
                 row[i] = static_cast<unsigned char>((i * 7 + y * 13 + (i * y) % 29) & 0xFF);
         }
@@ -89,7 +99,7 @@ inline Bytes SilentMp3() {
 // Records every value the loading screen's gauge shows, in order: it is a
 // control painted with the form, so it sees each repaint the gauge makes.
 class GaugeProbe : public platform::TControl {
-public:
+  public:
     GaugeProbe(zel::TForm1& form) : TControl(form), form_(form) {}
     void Paint(SDL_Surface&) override {
         const int shown = form_.Gauge1.Progress();
@@ -97,14 +107,14 @@ public:
     }
     std::vector<int> Shown;
 
-private:
+  private:
     zel::TForm1& form_;
 };
 
 // One run of the game, from the main form's creation on, with the loading
 // screen, in a scratch working directory of its own.
 class StartupGame : public HeadlessGame {
-public:
+  public:
     StartupGame() : HeadlessGame("zel_startup_") {
         form1 = std::make_unique<zel::TForm1>(*app);
         zel::Form1 = form1.get();

@@ -9,10 +9,8 @@ TEST(WindowPlacement, CentresThePlayfieldTruncatingTowardZero) {
         zel::ScreenSize screen;
         int left, top;
     } cases[] = {
-        {{1024, 768}, 112, 84},
-        {{800, 600}, 0, 0},
-        {{640, 480}, -80, -60},
-        {{799, 600}, 0, 0},  // -1 div 2 is 0, not -1
+        {{1024, 768}, 112, 84}, {{800, 600}, 0, 0},
+        {{640, 480}, -80, -60}, {{799, 600}, 0, 0},  // -1 div 2 is 0, not -1
         {{801, 599}, 0, 0},
     };
     for (const auto& c : cases) {

@@ -1,15 +1,14 @@
-#include "platform/forms/tests/application_fixture.h"
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "platform/controls/edit.h"
 #include "platform/controls/label.h"
 #include "platform/controls/static_text.h"
 #include "platform/forms/form.h"
+#include "platform/forms/tests/application_fixture.h"
 #include "platform/input/virtual_keys.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -20,7 +19,7 @@ namespace vk = platform::vk;
 const platform::TFont kFont{"MS Sans Serif", 12, platform::clBlack};
 
 class ControlsTest : public ApplicationTest {
-protected:
+  protected:
     ControlsTest() : form(*app, 300, 150) { form.Color = platform::clBlue; }
 
     // The colour shown at a client point, as $RRGGBB.
@@ -28,8 +27,8 @@ protected:
         SDL_Surface* surface = SDL_GetWindowSurface(form.Window());
         Uint8 r, g, b;
         const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-        SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + x * surface->format->BytesPerPixel), surface->format, &r,
-                   &g, &b);
+        SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + x * surface->format->BytesPerPixel),
+                   surface->format, &r, &g, &b);
         return (Uint32(r) << 16) | (Uint32(g) << 8) | b;
     }
 
@@ -37,7 +36,7 @@ protected:
 };
 
 class EditTest : public ControlsTest {
-protected:
+  protected:
     EditTest() : edit(form) {
         edit.SetBounds(40, 88, 217, 26);
         edit.Font = kFont;
@@ -152,7 +151,8 @@ TEST_F(ControlsTest, LabelFitsItsTextAndLetsTheFormShowThrough) {
     EXPECT_EQ(ShownPixel(8, 128), 0x0000FFu);
     bool lettered = false;
     for (int x = 8; x < 8 + label.Width; ++x)
-        for (int y = 128; y < 128 + label.Height; ++y) lettered = lettered || ShownPixel(x, y) == 0xFFFFFFu;
+        for (int y = 128; y < 128 + label.Height; ++y)
+            lettered = lettered || ShownPixel(x, y) == 0xFFFFFFu;
     EXPECT_TRUE(lettered);
 }
 

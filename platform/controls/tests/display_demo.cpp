@@ -2,15 +2,15 @@
 // position that puts it partly off screen, a few rectangles, texts, and a
 // second of flips to see the frame pacing. Not part of the test run, since it
 // needs a display: run it under xvfb-run and take a screenshot meanwhile.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "platform/controls/dx_draw.h"
 #include "platform/core/colors.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dx_timer.h"
 #include "platform/forms/form.h"
-
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 
 int main(int argc, char** argv) {
     const int left = argc > 2 ? std::atoi(argv[1]) : 300;
@@ -39,8 +39,10 @@ int main(int argc, char** argv) {
         if (count == 0) started = SDL_GetTicks64();
         draw.Fill(platform::clBlack);
         SDL_Surface* s = draw.Surface();
-        const SDL_Rect rects[] = {{0, 0, 100, 100}, {700, 0, 100, 100}, {0, 500, 100, 100}, {700, 500, 100, 100}};
-        const platform::TColor colors[] = {platform::clRed, 0x00FF00, platform::clBlue, platform::clWhite};
+        const SDL_Rect rects[] = {
+            {0, 0, 100, 100}, {700, 0, 100, 100}, {0, 500, 100, 100}, {700, 500, 100, 100}};
+        const platform::TColor colors[] = {platform::clRed, 0x00FF00, platform::clBlue,
+                                           platform::clWhite};
         for (int i = 0; i < 4; ++i) SDL_FillRect(s, &rects[i], platform::MapColor(*s, colors[i]));
         SDL_Rect moving{(count * 5) % 800, 280, 40, 40};
         SDL_FillRect(s, &moving, platform::MapColor(*s, platform::clYellow));
@@ -59,7 +61,8 @@ int main(int argc, char** argv) {
         ++count;
         if (SDL_GetTicks64() - started >= static_cast<Uint64>(seconds) * 1000) {
             std::printf("%d frames in %llu ms, frame rate shown %d\n", count,
-                        static_cast<unsigned long long>(SDL_GetTicks64() - started), frames.FrameRate());
+                        static_cast<unsigned long long>(SDL_GetTicks64() - started),
+                        frames.FrameRate());
             main.Close();
         }
     };

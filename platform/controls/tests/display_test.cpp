@@ -1,13 +1,12 @@
-#include "platform/forms/tests/application_fixture.h"
-
-#include "platform/controls/dx_draw.h"
-#include "platform/display/display_errors.h"
-#include "platform/forms/form.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "platform/controls/dx_draw.h"
+#include "platform/display/display_errors.h"
+#include "platform/forms/form.h"
+#include "platform/forms/tests/application_fixture.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ using platform::TObject;
 using platform_test::ApplicationTest;
 
 class DisplayTest : public ApplicationTest {
-protected:
+  protected:
     DisplayTest() : form(*app, 803, 572), draw(form, clock) {
         draw.OnInitialize = [this](TObject*) { log.push_back("initialized"); };
         draw.OnFinalize = [this](TObject*) { log.push_back("finalized"); };
@@ -60,11 +59,11 @@ TEST_F(DisplayTest, InitializeBuildsSurfacesInTheDisplayFormatBeforeOnInitialize
     EXPECT_EQ(SDL_ISPIXELFORMAT_ALPHA(built_format), SDL_FALSE);
     draw.Initialize();  // a second initialisation finalises first
     draw.Finalize();
-    draw.Finalize();    // finalising a finalised display does nothing
+    draw.Finalize();  // finalising a finalised display does nothing
     EXPECT_FALSE(draw.CanDraw());
     EXPECT_EQ(draw.Surface(), nullptr);
-    EXPECT_EQ(log, (std::vector<std::string>{"surfaces built", "initialized", "finalized", "surfaces built",
-                                             "initialized", "finalized"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"surfaces built", "initialized", "finalized",
+                                             "surfaces built", "initialized", "finalized"}));
 }
 
 struct ModeCase {
@@ -76,10 +75,8 @@ struct ModeCase {
 TEST_F(DisplayTest, BackSurfaceFormatFollowsTheMode) {
     const ModeCase cases[] = {
         {false, 16, SDL_PIXELFORMAT_RGB888},  // a window keeps the desktop's depth
-        {false, 24, SDL_PIXELFORMAT_RGB888},
-        {true, 16, SDL_PIXELFORMAT_RGB565},
-        {true, 24, SDL_PIXELFORMAT_RGB888},
-        {true, 32, SDL_PIXELFORMAT_RGB888},
+        {false, 24, SDL_PIXELFORMAT_RGB888}, {true, 16, SDL_PIXELFORMAT_RGB565},
+        {true, 24, SDL_PIXELFORMAT_RGB888},  {true, 32, SDL_PIXELFORMAT_RGB888},
     };
     for (const auto& c : cases) {
         draw.Options = {platform::doFlip};
@@ -87,7 +84,8 @@ TEST_F(DisplayTest, BackSurfaceFormatFollowsTheMode) {
         draw.SetBitCount(c.bits);
         draw.Initialize();
         EXPECT_EQ(draw.FullScreen(), c.full_screen);
-        EXPECT_EQ(draw.Surface()->format->format, c.format) << c.bits << (c.full_screen ? " full screen" : "");
+        EXPECT_EQ(draw.Surface()->format->format, c.format)
+            << c.bits << (c.full_screen ? " full screen" : "");
         draw.Finalize();
         EXPECT_FALSE(draw.FullScreen());
     }

@@ -1,11 +1,10 @@
-#include "platform/forms/tests/application_fixture.h"
+#include <gtest/gtest.h>
 
 #include "platform/controls/gauge.h"
 #include "platform/controls/image_control.h"
 #include "platform/display/screen.h"
 #include "platform/forms/form.h"
-
-#include <gtest/gtest.h>
+#include "platform/forms/tests/application_fixture.h"
 
 namespace {
 
@@ -15,7 +14,7 @@ using platform_test::ApplicationTest;
 // The loading screen's layout: a picture over the whole client area and a
 // gauge over its lower part.
 class LoadingFormTest : public ApplicationTest {
-protected:
+  protected:
     LoadingFormTest() : main(*app, 803, 572), form(*app, 637, 477), image(form), gauge(form) {
         form.Position = platform::TPosition::poScreenCenter;
         image.AlignToClient();
@@ -54,14 +53,15 @@ TEST_F(LoadingFormTest, ProgressClampsToItsRange) {
 }
 
 TEST_F(LoadingFormTest, PictureAndGaugeAppearAtOnceWithoutTheEventLoop) {
-    platform::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 700, 500, 32, SDL_PIXELFORMAT_RGB888));
+    platform::SurfacePtr picture(
+        SDL_CreateRGBSurfaceWithFormat(0, 700, 500, 32, SDL_PIXELFORMAT_RGB888));
     SDL_FillRect(picture.get(), nullptr, 0x00FF00);
     image.SetPicture(std::move(picture));
     form.Show();
     EXPECT_EQ(ShownPixel(0, 0), 0x00FF00u);
     EXPECT_EQ(ShownPixel(636, 400), 0x00FF00u);  // unscaled and clipped
     EXPECT_EQ(ShownPixel(20, 456), 0x000000u);   // the empty bar is black
-    gauge.SetProgress(30);                         // no event loop pass
+    gauge.SetProgress(30);                       // no event loop pass
     EXPECT_EQ(ShownPixel(20, 456), 0xFF0000u);
     EXPECT_EQ(ShownPixel(16 + 181, 456), 0xFF0000u);  // 609 * 30 / 100 = 182 pixels
     EXPECT_EQ(ShownPixel(16 + 182, 456), 0x000000u);
@@ -70,17 +70,20 @@ TEST_F(LoadingFormTest, PictureAndGaugeAppearAtOnceWithoutTheEventLoop) {
 // A gauge step repaints its bar only: the rest of the window, painted once
 // with the form, is not painted again at every step of the loading.
 TEST_F(LoadingFormTest, AGaugeStepRepaintsOnlyTheBar) {
-    platform::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 637, 477, 32, SDL_PIXELFORMAT_RGB888));
+    platform::SurfacePtr picture(
+        SDL_CreateRGBSurfaceWithFormat(0, 637, 477, 32, SDL_PIXELFORMAT_RGB888));
     SDL_FillRect(picture.get(), nullptr, 0x00FF00);
     image.SetPicture(std::move(picture));
     form.Show();
     SDL_Surface* shown = SDL_GetWindowSurface(form.Window());
     const SDL_Rect marks[] = {{0, 0, 1, 1}, {15, 456, 1, 1}, {20, 447, 1, 1}, {20, 465, 1, 1}};
-    for (const SDL_Rect& mark : marks) SDL_FillRect(shown, &mark, SDL_MapRGB(shown->format, 0, 0, 255));
+    for (const SDL_Rect& mark : marks)
+        SDL_FillRect(shown, &mark, SDL_MapRGB(shown->format, 0, 0, 255));
     gauge.SetProgress(30);
     EXPECT_EQ(ShownPixel(20, 456), 0xFF0000u);
     EXPECT_EQ(ShownPixel(300, 460), 0x000000u);
-    for (const SDL_Rect& mark : marks) EXPECT_EQ(ShownPixel(mark.x, mark.y), 0x0000FFu) << mark.x << ", " << mark.y;
+    for (const SDL_Rect& mark : marks)
+        EXPECT_EQ(ShownPixel(mark.x, mark.y), 0x0000FFu) << mark.x << ", " << mark.y;
     form.Repaint();  // a whole repaint still paints everything
     EXPECT_EQ(ShownPixel(0, 0), 0x00FF00u);
 }
@@ -99,7 +102,7 @@ TEST_F(LoadingFormTest, ClicksAndMouseMovesReachTheTopmostControlUnderThePointer
     form.MouseDown(20, 450);
     form.MouseUp(30, 455);  // still on the gauge
     form.MouseDown(20, 450);
-    form.MouseUp(20, 20);   // let go elsewhere: no click
+    form.MouseUp(20, 20);  // let go elsewhere: no click
     EXPECT_EQ(gauge_moves, 1);
     EXPECT_EQ(image_moves, 1);
     EXPECT_EQ(gauge_clicks, 1);

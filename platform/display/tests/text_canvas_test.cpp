@@ -1,6 +1,3 @@
-#include "platform/core/colors.h"
-#include "platform/core/sdl_handles.h"
-#include "platform/display/font_resolver.h"
 #include "platform/display/text_canvas.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +5,16 @@
 #include <cstring>
 #include <string>
 
+#include "platform/core/colors.h"
+#include "platform/core/sdl_handles.h"
+#include "platform/display/font_resolver.h"
+
 namespace {
 
 TEST(TextCanvas, PointSizesAtNinetySixDotsPerInch) {
     const std::pair<int, int> cases[] = {{8, 11}, {12, 16}, {16, 21}, {18, 24}, {50, 67}};
-    for (auto [points, pixels] : cases) EXPECT_EQ(platform::PointsToPixels(points), pixels) << points;
+    for (auto [points, pixels] : cases)
+        EXPECT_EQ(platform::PointsToPixels(points), pixels) << points;
 }
 
 TEST(TextCanvas, TimesNewRomanComesOutAsItsMetricCompatibleSerif) {
@@ -26,7 +28,7 @@ TEST(TextCanvas, MsSansSerifComesOutAsANarrowSans) {
 }
 
 class TextOutTest : public ::testing::Test {
-protected:
+  protected:
     TextOutTest()
         : target(SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGB888)) {
         SDL_FillRect(target.get(), nullptr, kBackground);
@@ -43,7 +45,8 @@ protected:
         for (int y = 0; y < target->h; ++y)
             for (int x = 0; x < target->w; ++x)
                 if (Pixel(x, y) != kBackground) {
-                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x),
+                    y1 = std::max(y1, y);
                 }
         return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     }
@@ -63,7 +66,8 @@ TEST_F(TextOutTest, DrawsInTheFontColourOverAnUntouchedBackground) {
     EXPECT_GE(inked.h, 12);
     bool pure_yellow = false;
     for (int y = inked.y; y < inked.y + inked.h; ++y)
-        for (int x = inked.x; x < inked.x + inked.w; ++x) pure_yellow = pure_yellow || Pixel(x, y) == 0xFFFF00;
+        for (int x = inked.x; x < inked.x + inked.w; ++x)
+            pure_yellow = pure_yellow || Pixel(x, y) == 0xFFFF00;
     EXPECT_TRUE(pure_yellow);
     EXPECT_EQ(Pixel(20, 30), kBackground);  // transparent background
 }
@@ -105,7 +109,8 @@ TEST_F(TextOutTest, BytesWithNothingToDrawDrawNothingAndNeverFail) {
         {"soft hyphens only", "\u00AD\u00AD\u00AD", ""},
     };
     for (const Case& c : cases) {
-        platform::SurfacePtr expected(SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGB888));
+        platform::SurfacePtr expected(
+            SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGB888));
         SDL_FillRect(expected.get(), nullptr, kBackground);
         platform::TCanvas reference;
         reference.SetTarget(expected.get());
@@ -114,7 +119,9 @@ TEST_F(TextOutTest, BytesWithNothingToDrawDrawNothingAndNeverFail) {
         SDL_FillRect(target.get(), nullptr, kBackground);
 
         EXPECT_NO_THROW(canvas.TextOut(10, 20, c.text)) << c.what;
-        EXPECT_EQ(std::memcmp(target->pixels, expected->pixels, static_cast<std::size_t>(target->pitch) * target->h), 0)
+        EXPECT_EQ(std::memcmp(target->pixels, expected->pixels,
+                              static_cast<std::size_t>(target->pitch) * target->h),
+                  0)
             << c.what;
         EXPECT_EQ(canvas.TextExtent(c.text).x, reference.TextExtent(c.drawn_like).x) << c.what;
     }
@@ -132,7 +139,8 @@ TEST_F(TextOutTest, OnlyThePartOfALongTextThatReachesTheRightEdgeIsRendered) {
         fresh.SetTarget(target.get());
         fresh.Font = canvas.Font;
         fresh.TextOut(x, 30, long_text);
-        EXPECT_GE(Inked().x + Inked().w, target->w - glyph) << x << ": the text reaches the right edge";
+        EXPECT_GE(Inked().x + Inked().w, target->w - glyph)
+            << x << ": the text reaches the right edge";
         EXPECT_LE(fresh.WidestCachedText(), target->w - x + 2 * glyph) << x;
     }
     canvas.TextOut(target->w, 30, long_text);

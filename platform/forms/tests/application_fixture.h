@@ -1,21 +1,21 @@
 #pragma once
 
-#include "platform/core/clock.h"
-#include "platform/forms/application.h"
-#include "platform/forms/message_boxes.h"
-#include "platform/forms/tests/headless_application.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include "platform/core/clock.h"
+#include "platform/forms/application.h"
+#include "platform/forms/message_boxes.h"
+#include "platform/forms/tests/headless_application.h"
 
 namespace platform_test {
 
 // An application on SDL's dummy driver with a clock the test steps and the
 // message boxes recorded instead of shown.
 class ApplicationTest : public ::testing::Test {
-protected:
+  protected:
     ApplicationTest() : app(MakeHeadlessApplication(clock)) {
         app->SetMessageBoxes(&boxes);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -26,7 +26,8 @@ protected:
         SDL_PushEvent(&copy);
     }
 
-    void PushKey(SDL_Scancode scancode, Uint32 window_id, const char* text = nullptr, Uint16 modifiers = KMOD_NONE) {
+    void PushKey(SDL_Scancode scancode, Uint32 window_id, const char* text = nullptr,
+                 Uint16 modifiers = KMOD_NONE) {
         SDL_Event down{};
         down.type = SDL_KEYDOWN;
         down.key.windowID = window_id;

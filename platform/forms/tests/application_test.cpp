@@ -1,18 +1,17 @@
-#include "application_fixture.h"
-
-#include "platform/core/utf8.h"
-#include "platform/forms/dx_timer.h"
-#include "platform/forms/form.h"
-#include "platform/forms/headless_guard.h"
-#include "platform/input/virtual_keys.h"
-#include "rtl/application_title.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "application_fixture.h"
+#include "platform/core/utf8.h"
+#include "platform/forms/dx_timer.h"
+#include "platform/forms/form.h"
+#include "platform/forms/headless_guard.h"
+#include "platform/input/virtual_keys.h"
+#include "rtl/application_title.h"
 
 namespace {
 
@@ -52,7 +51,7 @@ TEST_F(MessageBoxTest, AfterACloseRequestLaterBoxesReturnAtOnce) {
 }
 
 class EventLoopTest : public ApplicationTest {
-protected:
+  protected:
     EventLoopTest() : main(*app, 803, 572), dialog(*app, 300, 150) {
         main.OnActivate = [this](TObject*) { log.push_back("main activated"); };
         dialog.OnActivate = [this](TObject*) { log.push_back("dialog activated"); };
@@ -97,8 +96,9 @@ TEST_F(EventLoopTest, ActivationAtStartUpAndAfterTheDialogButNotAfterAMessageBox
     };
     main.Show();
     Passes(5);
-    EXPECT_EQ(log, (std::vector<std::string>{"main activated", "dialog activated", "dialog result 1",
-                                             "frame finished", "main activated"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"main activated", "dialog activated", "dialog result 1",
+                                        "frame finished", "main activated"}));
     EXPECT_FALSE(dialog.Visible());
 }
 
@@ -112,8 +112,8 @@ TEST_F(EventLoopTest, SystemCloseOfTheDialogEndsItsLoopAndTheMainFormComesBack) 
     };
     main.Show();
     Passes(4);
-    EXPECT_EQ(log, (std::vector<std::string>{"main activated", "dialog activated", "dialog result 2",
-                                             "main activated"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"main activated", "dialog activated",
+                                             "dialog result 2", "main activated"}));
     EXPECT_FALSE(app->Terminated());
 }
 
@@ -129,9 +129,11 @@ TEST_F(EventLoopTest, ASystemCloseRequestIsNeverRefusedAndEndsTheProgram) {
 }
 
 class KeyEventTest : public EventLoopTest {
-protected:
+  protected:
     KeyEventTest() {
-        main.OnKeyDown = [this](TObject*, std::uint16_t& key, platform::TShiftState) { keys.push_back(key); };
+        main.OnKeyDown = [this](TObject*, std::uint16_t& key, platform::TShiftState) {
+            keys.push_back(key);
+        };
         main.OnKeyPress = [this](TObject*, std::string& key) { typed.push_back(key); };
         main.Show();
         Passes(1);
@@ -173,21 +175,21 @@ struct KeypadCase {
 // nothing; with it they are the keypad's own codes and type their digits.
 TEST_F(KeyEventTest, KeypadKeysAreWhatNumLockMakesThem) {
     const KeypadCase cases[] = {
-        {SDL_SCANCODE_KP_8, false, nullptr, 38}, {SDL_SCANCODE_KP_2, false, nullptr, 40},
-        {SDL_SCANCODE_KP_4, false, nullptr, 37}, {SDL_SCANCODE_KP_6, false, nullptr, 39},
-        {SDL_SCANCODE_KP_7, false, nullptr, 36}, {SDL_SCANCODE_KP_1, false, nullptr, 35},
-        {SDL_SCANCODE_KP_9, false, nullptr, 33}, {SDL_SCANCODE_KP_3, false, nullptr, 34},
-        {SDL_SCANCODE_KP_0, false, nullptr, 45}, {SDL_SCANCODE_KP_PERIOD, false, nullptr, 46},
-        {SDL_SCANCODE_KP_5, false, nullptr, 12}, {SDL_SCANCODE_KP_MULTIPLY, false, "*", 106},
-        {SDL_SCANCODE_KP_ENTER, false, nullptr, 13},
-        {SDL_SCANCODE_KP_8, true, "8", 104},     {SDL_SCANCODE_KP_2, true, "2", 98},
-        {SDL_SCANCODE_KP_0, true, "0", 96},      {SDL_SCANCODE_KP_5, true, "5", 101},
-        {SDL_SCANCODE_KP_9, true, "9", 105},     {SDL_SCANCODE_KP_PERIOD, true, ".", 110},
-        {SDL_SCANCODE_UP, false, nullptr, 38},   {SDL_SCANCODE_UP, true, nullptr, 38},
-        {SDL_SCANCODE_8, false, "8", 56},
+        {SDL_SCANCODE_KP_8, false, nullptr, 38},     {SDL_SCANCODE_KP_2, false, nullptr, 40},
+        {SDL_SCANCODE_KP_4, false, nullptr, 37},     {SDL_SCANCODE_KP_6, false, nullptr, 39},
+        {SDL_SCANCODE_KP_7, false, nullptr, 36},     {SDL_SCANCODE_KP_1, false, nullptr, 35},
+        {SDL_SCANCODE_KP_9, false, nullptr, 33},     {SDL_SCANCODE_KP_3, false, nullptr, 34},
+        {SDL_SCANCODE_KP_0, false, nullptr, 45},     {SDL_SCANCODE_KP_PERIOD, false, nullptr, 46},
+        {SDL_SCANCODE_KP_5, false, nullptr, 12},     {SDL_SCANCODE_KP_MULTIPLY, false, "*", 106},
+        {SDL_SCANCODE_KP_ENTER, false, nullptr, 13}, {SDL_SCANCODE_KP_8, true, "8", 104},
+        {SDL_SCANCODE_KP_2, true, "2", 98},          {SDL_SCANCODE_KP_0, true, "0", 96},
+        {SDL_SCANCODE_KP_5, true, "5", 101},         {SDL_SCANCODE_KP_9, true, "9", 105},
+        {SDL_SCANCODE_KP_PERIOD, true, ".", 110},    {SDL_SCANCODE_UP, false, nullptr, 38},
+        {SDL_SCANCODE_UP, true, nullptr, 38},        {SDL_SCANCODE_8, false, "8", 56},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(SDL_GetScancodeName(c.scancode)) + (c.num_lock ? ", NumLock on" : ", NumLock off"));
+        SCOPED_TRACE(std::string(SDL_GetScancodeName(c.scancode)) +
+                     (c.num_lock ? ", NumLock on" : ", NumLock off"));
         keys.clear();
         typed.clear();
         PushKey(c.scancode, main.WindowId(), c.text, c.num_lock ? KMOD_NUM : KMOD_NONE);
@@ -226,7 +228,8 @@ TEST_F(KeyEventTest, TextOfSeveralCharactersGivesOneKeyPressEach) {
 }
 
 TEST(Utf8, SplitsCharactersAndKeepsMalformedBytes) {
-    EXPECT_EQ(platform::SplitUtf8Characters("1Ё€😀"), (std::vector<std::string>{"1", "Ё", "€", "😀"}));
+    EXPECT_EQ(platform::SplitUtf8Characters("1Ё€😀"),
+              (std::vector<std::string>{"1", "Ё", "€", "😀"}));
     EXPECT_EQ(platform::SplitUtf8Characters("\xD0"), (std::vector<std::string>{"\xD0"}));
     EXPECT_EQ(platform::SplitUtf8Characters("\xD0z"), (std::vector<std::string>{"\xD0", "z"}));
 }
@@ -256,7 +259,9 @@ TEST_F(EventLoopTest, TheFirstActivationMakesTheApplicationActiveBeforeTheFormsH
     frames.SetEnabled(false);
     frames.OnActivate = [&](TObject*) { log.push_back("gained"); };
     frames.OnDeactivate = [&](TObject*) { log.push_back("lost"); };
-    main.OnActivate = [&](TObject*) { log.push_back(app->Active() ? "main activated, active" : "main activated"); };
+    main.OnActivate = [&](TObject*) {
+        log.push_back(app->Active() ? "main activated, active" : "main activated");
+    };
     main.Show();
     Passes(2);
     EXPECT_TRUE(app->Active());
@@ -266,8 +271,8 @@ TEST_F(EventLoopTest, TheFirstActivationMakesTheApplicationActiveBeforeTheFormsH
     Passes(1);
     PushWindowEvent(dialog.WindowId(), SDL_WINDOWEVENT_FOCUS_GAINED);
     Passes(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"gained", "main activated, active", "lost", "dialog activated",
-                                             "gained"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"gained", "main activated, active", "lost",
+                                             "dialog activated", "gained"}));
 }
 
 TEST(HeadlessGuard, RefusesDriversWithoutAScreenUnlessATestAllowsThem) {

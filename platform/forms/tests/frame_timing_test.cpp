@@ -1,15 +1,14 @@
-#include "application_fixture.h"
-
-#include "platform/display/frame_pacer.h"
-#include "platform/display/frame_rate_meter.h"
-#include "platform/forms/dx_timer.h"
-#include "platform/forms/timer.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 #include <vector>
+
+#include "application_fixture.h"
+#include "platform/display/frame_pacer.h"
+#include "platform/display/frame_rate_meter.h"
+#include "platform/forms/dx_timer.h"
+#include "platform/forms/timer.h"
 
 namespace {
 
@@ -23,19 +22,20 @@ struct RateCase {
 
 TEST(FrameRateMeter, RateOfEachWindowRoundedHalfToEven) {
     const RateCase cases[] = {
-        {60, 1000, 60},   // exact
-        {61, 1016, 60},   // 60.04
-        {1, 2000, 0},     // 0.5 goes to the even 0
-        {3, 2000, 2},     // 1.5 goes to 2
-        {195, 2000, 98},  // 97.5 goes to 98
-        {201, 2000, 100}, // 100.5 goes to 100
+        {60, 1000, 60},    // exact
+        {61, 1016, 60},    // 60.04
+        {1, 2000, 0},      // 0.5 goes to the even 0
+        {3, 2000, 2},      // 1.5 goes to 2
+        {195, 2000, 98},   // 97.5 goes to 98
+        {201, 2000, 100},  // 100.5 goes to 100
     };
     for (const auto& c : cases) {
         platform::FrameRateMeter meter;
         meter.Restart(5000);
         for (int i = 1; i < c.frames; ++i) meter.CountFrame(5000 + 1);  // inside the window
         meter.CountFrame(5000 + static_cast<std::uint64_t>(c.window_ms));
-        EXPECT_EQ(meter.FrameRate(), c.expected) << c.frames << " frames in " << c.window_ms << " ms";
+        EXPECT_EQ(meter.FrameRate(), c.expected)
+            << c.frames << " frames in " << c.window_ms << " ms";
     }
 }
 
@@ -51,7 +51,7 @@ TEST(FrameRateMeter, ReadsZeroUntilTheFirstWindowEndsThenKeepsItsValue) {
 }
 
 class FrameTimerTest : public ApplicationTest {
-protected:
+  protected:
     FrameTimerTest() : timer(*app) {
         timer.OnTimer = [this](platform::TObject*, int lag) {
             lags.push_back(lag);
@@ -114,7 +114,7 @@ TEST_F(FrameTimerTest, AFrameRunningAModalLoopIsNotEnteredAgain) {
 }
 
 class IntervalTimerTest : public ApplicationTest {
-protected:
+  protected:
     IntervalTimerTest() : timer(*app) {
         timer.OnTimer = [this](platform::TObject*) { ++ticks; };
     }
@@ -183,7 +183,8 @@ TEST_F(IntervalTimerTest, HundredTicksInTenSecondsEachAtMostOneFrameLate) {
         platform::TDXTimer frames(*app);
         std::uint64_t longest_frame_us = 0;
         frames.OnTimer = [&](platform::TObject*, int) {
-            const std::uint64_t length = c.frame_us - c.jitter_us + jitter() % (2 * c.jitter_us + 1);
+            const std::uint64_t length =
+                c.frame_us - c.jitter_us + jitter() % (2 * c.jitter_us + 1);
             longest_frame_us = std::max(longest_frame_us, length);
             clock.AdvanceMicroseconds(length);
         };

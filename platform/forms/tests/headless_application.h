@@ -1,10 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/core/clock.h"
 #include "platform/forms/application.h"
 #include "platform/forms/headless_guard.h"
-
-#include <memory>
 
 namespace platform_test {
 

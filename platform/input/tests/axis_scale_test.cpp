@@ -8,15 +8,11 @@ TEST(ScaleAxis, RangeThreeHundredDeadZoneFifty) {
     const struct {
         int raw, expected;
     } cases[] = {
-        {0, 0},
-        {16383, 0},    // just inside the middle half
-        {16384, 0},    // at its edge the value has only just begun to grow
-        {-16384, 0},
-        {16440, 1},    // first step past the edge
-        {-16440, -1},
-        {24576, 150},  // three quarters of the travel: half the range
-        {-24576, -150},
-        {32767, 300},  // full deflection either way reaches the range
+        {0, 0},         {16383, 0},    // just inside the middle half
+        {16384, 0},                    // at its edge the value has only just begun to grow
+        {-16384, 0},    {16440, 1},    // first step past the edge
+        {-16440, -1},   {24576, 150},  // three quarters of the travel: half the range
+        {-24576, -150}, {32767, 300},  // full deflection either way reaches the range
         {-32768, -300},
     };
     for (const auto& c : cases) EXPECT_EQ(platform::ScaleAxis(c.raw, 300, 50), c.expected) << c.raw;

@@ -1,12 +1,12 @@
 #include "platform/input/dx_input.h"
 
-#include "fake_joystick.h"
-#include "platform/input/virtual_keys.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
+
+#include "fake_joystick.h"
+#include "platform/input/virtual_keys.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void BindGameKeys(TKeyboard& keyboard) {
 }
 
 class InputTest : public ::testing::Test {
-protected:
+  protected:
     InputTest() : input_(MakeSources()) { BindGameKeys(input_.Keyboard); }
 
     InputSources MakeSources() {
@@ -57,15 +57,24 @@ TEST_F(InputTest, EveryBoundKeyGivesItsStateAlone) {
         SDL_Scancode key;
         TDXInputState state;
     } cases[] = {
-        {SDL_SCANCODE_W, InputUp},          {SDL_SCANCODE_UP, InputUp},
-        {SDL_SCANCODE_KP_8, InputUp},       {SDL_SCANCODE_S, InputDown},
-        {SDL_SCANCODE_DOWN, InputDown},     {SDL_SCANCODE_KP_2, InputDown},
-        {SDL_SCANCODE_A, InputLeft},        {SDL_SCANCODE_LEFT, InputLeft},
-        {SDL_SCANCODE_KP_4, InputLeft},     {SDL_SCANCODE_D, InputRight},
-        {SDL_SCANCODE_RIGHT, InputRight},   {SDL_SCANCODE_KP_6, InputRight},
-        {SDL_SCANCODE_Z, InputButton1},     {SDL_SCANCODE_SPACE, InputButton1},
-        {SDL_SCANCODE_KP_MULTIPLY, InputButton1}, {SDL_SCANCODE_X, InputButton2},
-        {SDL_SCANCODE_LSHIFT, InputButton2}, {SDL_SCANCODE_RSHIFT, InputButton2},
+        {SDL_SCANCODE_W, InputUp},
+        {SDL_SCANCODE_UP, InputUp},
+        {SDL_SCANCODE_KP_8, InputUp},
+        {SDL_SCANCODE_S, InputDown},
+        {SDL_SCANCODE_DOWN, InputDown},
+        {SDL_SCANCODE_KP_2, InputDown},
+        {SDL_SCANCODE_A, InputLeft},
+        {SDL_SCANCODE_LEFT, InputLeft},
+        {SDL_SCANCODE_KP_4, InputLeft},
+        {SDL_SCANCODE_D, InputRight},
+        {SDL_SCANCODE_RIGHT, InputRight},
+        {SDL_SCANCODE_KP_6, InputRight},
+        {SDL_SCANCODE_Z, InputButton1},
+        {SDL_SCANCODE_SPACE, InputButton1},
+        {SDL_SCANCODE_KP_MULTIPLY, InputButton1},
+        {SDL_SCANCODE_X, InputButton2},
+        {SDL_SCANCODE_LSHIFT, InputButton2},
+        {SDL_SCANCODE_RSHIFT, InputButton2},
         {SDL_SCANCODE_TAB, InputButton3},
     };
     for (const auto& c : cases) {
@@ -104,8 +113,8 @@ TEST_F(InputTest, LosingTheFocusReleasesEveryState) {
     EXPECT_EQ(input_.Joystick.Y(), 0);
 
     input_.ActiveOnly = false;
-    EXPECT_EQ(HeldAfterUpdate(),
-              (std::vector<TDXInputState>{InputUp, InputDown, InputRight, InputButton1, InputButton3}));
+    EXPECT_EQ(HeldAfterUpdate(), (std::vector<TDXInputState>{InputUp, InputDown, InputRight,
+                                                             InputButton1, InputButton3}));
 }
 
 TEST_F(InputTest, StickDrivesTheDirectionsOutsideTheDeadZone) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/input/force_feedback_effect.h"
-#include "platform/input/joystick_device.h"
-
 #include <memory>
 #include <vector>
+
+#include "platform/input/force_feedback_effect.h"
+#include "platform/input/joystick_device.h"
 
 namespace platform_test {
 
@@ -24,7 +24,7 @@ struct FakeJoystickState {
 };
 
 class FakeJoystick : public platform::JoystickDevice {
-public:
+  public:
     explicit FakeJoystick(std::shared_ptr<FakeJoystickState> state) : state_(std::move(state)) {}
     platform::JoystickReading Read() override { return state_->reading; }
     void PlayEffect(const platform::TForceFeedbackEffect& e) override {
@@ -32,7 +32,7 @@ public:
                                   e.Time, e.StartDelayTime});
     }
 
-private:
+  private:
     std::shared_ptr<FakeJoystickState> state_;
 };
 

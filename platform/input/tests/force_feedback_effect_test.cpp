@@ -1,15 +1,14 @@
-#include "platform/input/dx_input.h"
+#include <gtest/gtest.h>
 
 #include "fake_joystick.h"
-
-#include <gtest/gtest.h>
+#include "platform/input/dx_input.h"
 
 namespace {
 
 using platform::TForceFeedbackEffect;
 
 class ForceFeedbackTest : public ::testing::Test {
-protected:
+  protected:
     ForceFeedbackTest() : input_(MakeSources()) {
         TForceFeedbackEffect& eff1 = input_.Joystick.Effects.Add("eff1");
         eff1.EffectType = platform::etPeriodic;

@@ -1,8 +1,9 @@
 #include "platform/pictures/image_list.h"
-#include "platform/pictures/picture_errors.h"
-#include "platform/pictures/tests/test_pictures.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/pictures/picture_errors.h"
+#include "platform/pictures/tests/test_pictures.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ TEST(ImageList, BuildsDisplaySurfacesInTheDisplayFormat) {
         keyed.SetPicture(FilledSurface(2, 2, 0x040A68, SDL_PIXELFORMAT_ARGB8888));
         opaque.SetPicture(FilledSurface(2, 2, 0x000000, SDL_PIXELFORMAT_BGR24));
         EXPECT_EQ(keyed.DisplaySurface(), nullptr);  // not before the display initialises
-        platform::SurfacePtr format_of{SDL_CreateRGBSurfaceWithFormat(0, 1, 1, SDL_BITSPERPIXEL(display), display)};
+        platform::SurfacePtr format_of{
+            SDL_CreateRGBSurfaceWithFormat(0, 1, 1, SDL_BITSPERPIXEL(display), display)};
         list.BuildDisplaySurfaces(*format_of->format);
 
         for (auto* item : {&keyed, &opaque}) {
@@ -99,9 +101,11 @@ TEST(ImageList, EveryInitialisationRebuildsTheDisplaySurfacesFromTheKeptPicture)
     const platform::SurfacePtr original{SDL_DuplicateSurface(picture.get())};
     keyed.SetPicture(std::move(picture));
     const auto format_of = [](std::uint32_t format) {
-        return platform::SurfacePtr{SDL_CreateRGBSurfaceWithFormat(0, 1, 1, SDL_BITSPERPIXEL(format), format)};
+        return platform::SurfacePtr{
+            SDL_CreateRGBSurfaceWithFormat(0, 1, 1, SDL_BITSPERPIXEL(format), format)};
     };
-    const std::uint32_t sequence[] = {SDL_PIXELFORMAT_XRGB8888, SDL_PIXELFORMAT_RGB565, SDL_PIXELFORMAT_XRGB8888};
+    const std::uint32_t sequence[] = {SDL_PIXELFORMAT_XRGB8888, SDL_PIXELFORMAT_RGB565,
+                                      SDL_PIXELFORMAT_XRGB8888};
     SDL_Surface* drawn_form_surface = nullptr;
     for (const std::uint32_t display : sequence) {
         SCOPED_TRACE(SDL_GetPixelFormatName(display));
@@ -115,10 +119,12 @@ TEST(ImageList, EveryInitialisationRebuildsTheDisplaySurfacesFromTheKeptPicture)
         if (display == SDL_PIXELFORMAT_RGB565) {
             // The same 16-bit colours as SDL's own conversion.
             platform::SurfacePtr expected{SDL_ConvertSurfaceFormat(original.get(), display, 0)};
-            for (int x = 0; x < 3; ++x) EXPECT_EQ(PixelAt(*surface, x, 0), PixelAt(*expected, x, 0)) << x;
+            for (int x = 0; x < 3; ++x)
+                EXPECT_EQ(PixelAt(*surface, x, 0), PixelAt(*expected, x, 0)) << x;
         }
         // Drawn once, so the RLE encoding has been made, then read back.
-        platform::SurfacePtr target{SDL_CreateRGBSurfaceWithFormat(0, 3, 1, SDL_BITSPERPIXEL(display), display)};
+        platform::SurfacePtr target{
+            SDL_CreateRGBSurfaceWithFormat(0, 3, 1, SDL_BITSPERPIXEL(display), display)};
         SDL_FillRect(target.get(), nullptr, SDL_MapRGB(target->format, 255, 255, 255));
         SDL_BlitSurface(surface, nullptr, target.get(), nullptr);
         EXPECT_EQ(PixelAt(*target, 0, 0), 0xFFFFFFu);  // key colour left out

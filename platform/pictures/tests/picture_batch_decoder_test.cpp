@@ -1,11 +1,12 @@
 #include "platform/pictures/picture_batch_decoder.h"
-#include "platform/pictures/picture_errors.h"
-#include "platform/pictures/tests/test_pictures.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "platform/pictures/picture_errors.h"
+#include "platform/pictures/tests/test_pictures.h"
 
 namespace {
 
@@ -23,8 +24,9 @@ TEST(PictureBatchDecoder, HandsEachFileItsOwnPictureInListOrder) {
     std::vector<PictureBatchDecoder::File> files;
     for (int i = 0; i < 40; ++i) {
         const std::string name = "p" + std::to_string(i) + (i % 2 ? ".jpg" : ".bmp");
-        WriteFile(name, i % 2 ? JpegBytes(i + 1, 3, 0x808080)
-                              : BmpBytes(*FilledSurface(i + 1, 2, 0x010203 * i, SDL_PIXELFORMAT_BGR24)));
+        WriteFile(name,
+                  i % 2 ? JpegBytes(i + 1, 3, 0x808080)
+                        : BmpBytes(*FilledSurface(i + 1, 2, 0x010203 * i, SDL_PIXELFORMAT_BGR24)));
         files.push_back({name, static_cast<platform::TColor>(i)});
     }
     PictureBatchDecoder decoder(files);
@@ -36,7 +38,8 @@ TEST(PictureBatchDecoder, HandsEachFileItsOwnPictureInListOrder) {
         EXPECT_EQ(prepared.key, static_cast<platform::TColor>(i));
         EXPECT_EQ(prepared.mask.Width(), i + 1);
         if (i % 2 == 0) {
-            EXPECT_EQ(PixelAt(*prepared.picture.surface, 0, 0), 0x010203u * static_cast<unsigned>(i));
+            EXPECT_EQ(PixelAt(*prepared.picture.surface, 0, 0),
+                      0x010203u * static_cast<unsigned>(i));
         }
     }
 }

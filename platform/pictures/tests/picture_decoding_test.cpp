@@ -1,18 +1,18 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
 #include "platform/pictures/bmp_decoder.h"
 #include "platform/pictures/jpeg_decoder.h"
 #include "platform/pictures/picture_errors.h"
 #include "platform/pictures/picture_file.h"
 #include "platform/pictures/tests/test_pictures.h"
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-
 namespace {
 
-using platform::testing::Bytes;
 using platform::testing::BmpBytes;
+using platform::testing::Bytes;
 using platform::testing::FilledSurface;
 using platform::testing::JpegBytes;
 using platform::testing::PixelAt;
@@ -93,13 +93,17 @@ TEST(PictureDecoding, BadDataRaisesTheDecodersError) {
     };
     const Case cases[] = {
         {"bmp garbage", [&] { platform::DecodeBmp(garbage); }, "Bitmap image is not valid"},
-        {"bmp truncated", [&] { platform::DecodeBmp(Truncated(bmp())); }, "Bitmap image is not valid"},
+        {"bmp truncated", [&] { platform::DecodeBmp(Truncated(bmp())); },
+         "Bitmap image is not valid"},
         {"bmp empty", [&] { platform::DecodeBmp({}); }, "Bitmap image is not valid"},
         {"bmp holding a jpeg", [&] { platform::DecodeBmp(jpeg()); }, "Bitmap image is not valid"},
-        {"jpeg garbage", [&] { platform::DecodeJpeg(garbage); }, "Not a JPEG file: starts with 0x47 0x41"},
-        {"jpeg truncated", [&] { platform::DecodeJpeg(Truncated(jpeg())); }, "Premature end of JPEG file"},
+        {"jpeg garbage", [&] { platform::DecodeJpeg(garbage); },
+         "Not a JPEG file: starts with 0x47 0x41"},
+        {"jpeg truncated", [&] { platform::DecodeJpeg(Truncated(jpeg())); },
+         "Premature end of JPEG file"},
         {"jpeg empty", [&] { platform::DecodeJpeg({}); }, "Empty input file"},
-        {"jpeg holding a bmp", [&] { platform::DecodeJpeg(bmp()); }, "Not a JPEG file: starts with 0x42 0x4d"},
+        {"jpeg holding a bmp", [&] { platform::DecodeJpeg(bmp()); },
+         "Not a JPEG file: starts with 0x42 0x4d"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,12 +121,13 @@ TEST(PictureDecoding, BadDataRaisesTheDecodersError) {
 }
 
 class PictureFiles : public ::testing::Test {
-protected:
+  protected:
     platform::testing::ScratchFolder folder_;
 };
 
 TEST_F(PictureFiles, ChoosesTheDecoderByExtensionAndMapsTheLiteral) {
-    platform::testing::WriteFile("data/All_bmp/Bon11.BMP", BmpBytes(*FilledSurface(3, 2, 0xFF0000)));
+    platform::testing::WriteFile("data/All_bmp/Bon11.BMP",
+                                 BmpBytes(*FilledSurface(3, 2, 0xFF0000)));
     platform::testing::WriteFile("data/all_jpg/rm1x.jpg", JpegBytes(8, 6, 0x00FF00));
     platform::testing::WriteFile("data/all_jpg/intro.JPEG", JpegBytes(4, 4, 0x0000FF));
     EXPECT_EQ(platform::LoadPicture("data\\all_bmp\\bon11.bmp")->w, 3);
@@ -144,8 +149,10 @@ TEST_F(PictureFiles, FileThatCannotBeOpenedNamesThePath) {
         const char* message;
     };
     const Case cases[] = {
-        {"data\\all_bmp\\bon11.bmp", "Cannot open file \"data\\all_bmp\\bon11.bmp\". No such file or directory"},
-        {"data\\all_bmp\\folder.bmp", "Cannot open file \"data\\all_bmp\\folder.bmp\". Is a directory"},
+        {"data\\all_bmp\\bon11.bmp",
+         "Cannot open file \"data\\all_bmp\\bon11.bmp\". No such file or directory"},
+        {"data\\all_bmp\\folder.bmp",
+         "Cannot open file \"data\\all_bmp\\folder.bmp\". Is a directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.literal);

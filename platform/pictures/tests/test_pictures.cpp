@@ -3,30 +3,40 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <jpeglib.h>
 #include <random>
 #include <stdexcept>
+
+// jpeglib.h needs FILE and size_t declared before it.
+// clang-format off
+#include <cstddef>
+#include <cstdio>
+#include <jpeglib.h>
+// clang-format on
 
 namespace platform::testing {
 
 SurfacePtr FilledSurface(int width, int height, std::uint32_t rgb, std::uint32_t format) {
-    SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, SDL_BITSPERPIXEL(format), format)};
+    SurfacePtr surface{
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, SDL_BITSPERPIXEL(format), format)};
     if (!surface) throw std::runtime_error(SDL_GetError());
     if (SDL_ISPIXELFORMAT_INDEXED(format)) {
         // Index 0 is the fill colour, index 1 white, for PutPixel.
-        const SDL_Color colours[2] = {{Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255}, {255, 255, 255, 255}};
+        const SDL_Color colours[2] = {{Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255},
+                                      {255, 255, 255, 255}};
         SDL_SetPaletteColors(surface->format->palette, colours, 0, 2);
         SDL_FillRect(surface.get(), nullptr, 0);
     } else {
-        SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb)));
+        SDL_FillRect(surface.get(), nullptr,
+                     SDL_MapRGB(surface->format, Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb)));
     }
     return surface;
 }
 
 void PutPixel(SDL_Surface& surface, int x, int y, std::uint32_t rgb) {
-    const Uint32 value = SDL_ISPIXELFORMAT_INDEXED(surface.format->format)
-                             ? 1
-                             : SDL_MapRGB(surface.format, Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb));
+    const Uint32 value =
+        SDL_ISPIXELFORMAT_INDEXED(surface.format->format)
+            ? 1
+            : SDL_MapRGB(surface.format, Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb));
     SDL_Rect one{x, y, 1, 1};
     SDL_FillRect(&surface, &one, value);
 }
@@ -36,10 +46,18 @@ std::uint32_t PixelAt(const SDL_Surface& surface, int x, int y) {
     const auto* p = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch + x * bpp;
     Uint32 value = 0;
     switch (bpp) {
-        case 1: value = *p; break;
-        case 2: value = *reinterpret_cast<const Uint16*>(p); break;
-        case 3: value = Uint32(p[0]) | Uint32(p[1]) << 8 | Uint32(p[2]) << 16; break;
-        default: value = *reinterpret_cast<const Uint32*>(p); break;
+        case 1:
+            value = *p;
+            break;
+        case 2:
+            value = *reinterpret_cast<const Uint16*>(p);
+            break;
+        case 3:
+            value = Uint32(p[0]) | Uint32(p[1]) << 8 | Uint32(p[2]) << 16;
+            break;
+        default:
+            value = *reinterpret_cast<const Uint32*>(p);
+            break;
     }
     Uint8 r, g, b;
     SDL_GetRGB(value, surface.format, &r, &g, &b);
@@ -55,7 +73,8 @@ Bytes BmpBytes(SDL_Surface& surface) {
 }
 
 Bytes JpegBytes(const SDL_Surface& picture) {
-    SurfacePtr rgb{SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&picture), SDL_PIXELFORMAT_RGB24, 0)};
+    SurfacePtr rgb{
+        SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&picture), SDL_PIXELFORMAT_RGB24, 0)};
     if (!rgb) throw std::runtime_error(SDL_GetError());
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr errors{};
@@ -72,7 +91,8 @@ Bytes JpegBytes(const SDL_Surface& picture) {
     jpeg_set_quality(&cinfo, 95, TRUE);
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW line = static_cast<JSAMPLE*>(rgb->pixels) + static_cast<std::ptrdiff_t>(cinfo.next_scanline) * rgb->pitch;
+        JSAMPROW line = static_cast<JSAMPLE*>(rgb->pixels) +
+                        static_cast<std::ptrdiff_t>(cinfo.next_scanline) * rgb->pitch;
         jpeg_write_scanlines(&cinfo, &line, 1);
     }
     jpeg_finish_compress(&cinfo);
@@ -89,7 +109,8 @@ Bytes JpegBytes(int width, int height, std::uint32_t rgb) {
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 ScratchFolder::ScratchFolder() : previous_(std::filesystem::current_path()) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/core/sdl_handles.h"
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "platform/core/sdl_handles.h"
 
 namespace platform::testing {
 
@@ -31,13 +31,13 @@ void WriteFile(const std::filesystem::path& path, const Bytes& bytes);
 // Makes a fresh folder, makes it the working directory, and restores the
 // previous one and removes the folder at the end.
 class ScratchFolder {
-public:
+  public:
     ScratchFolder();
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-private:
+  private:
     std::filesystem::path previous_;
     std::filesystem::path folder_;
 };

@@ -1,11 +1,11 @@
 #include "platform/sound/media_player.h"
 
-#include "sound_fixtures.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <vector>
+
+#include "sound_fixtures.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr int kTimeoutMs = 5000;
 
 // A player on a short generated music file that records its notifications.
 class MediaPlayerTest : public ::testing::Test {
-protected:
+  protected:
     MediaPlayerTest() {
         const auto file = folder_.Path() / "music.wav";
         platform_test::WriteFile(file, platform_test::MakeWave(22050, 16, 0.4));
@@ -71,8 +71,8 @@ TEST_F(MediaPlayerTest, PlayAtTheEndStartsOverAndAReplacedPlayIsReported) {
     PumpFor(50);
     player_.Stop();
     ASSERT_TRUE(WaitForNotifications(3));
-    EXPECT_EQ(notified_, (std::vector<TMPNotifyValues>{platform::nvSuccessful, platform::nvSuperseded,
-                                                       platform::nvAborted}));
+    EXPECT_EQ(notified_, (std::vector<TMPNotifyValues>{
+                             platform::nvSuccessful, platform::nvSuperseded, platform::nvAborted}));
     PumpFor(500);  // past the music's end: a stopped player stays silent
     EXPECT_EQ(notified_.size(), 3u);
 }
@@ -91,8 +91,8 @@ TEST_F(MediaPlayerTest, NotifyHandlerLoopsTheMusicUntilItIsSwitchedOff) {
     music_on = false;
     player_.Stop();
     PumpFor(600);
-    EXPECT_EQ(notified_, (std::vector<TMPNotifyValues>{platform::nvSuccessful, platform::nvSuccessful,
-                                                       platform::nvAborted}));
+    EXPECT_EQ(notified_, (std::vector<TMPNotifyValues>{
+                             platform::nvSuccessful, platform::nvSuccessful, platform::nvAborted}));
 }
 
 TEST_F(MediaPlayerTest, StopWithoutAPlayUnderWayReportsNothing) {

@@ -1,20 +1,19 @@
-#include "platform/sound/media_player.h"
-#include "platform/sound/wave_list.h"
-
-#include "sound_fixtures.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "platform/sound/media_player.h"
+#include "platform/sound/wave_list.h"
+#include "sound_fixtures.h"
+
 namespace {
 
 // Sound output through a driver that does not exist: what a machine without a
 // sound device gives.
 class NoSoundDeviceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const char* driver = std::getenv("SDL_AUDIODRIVER");
         saved_driver_ = driver != nullptr ? driver : "";
@@ -46,7 +45,9 @@ TEST_F(NoSoundDeviceTest, MusicPlayerStillOpensPlaysStopsAndNotifies) {
 
     platform::TMediaPlayer player;
     std::vector<platform::TMPNotifyValues> notified;
-    player.OnNotify = [&](platform::TMediaPlayer& sender) { notified.push_back(sender.NotifyValue()); };
+    player.OnNotify = [&](platform::TMediaPlayer& sender) {
+        notified.push_back(sender.NotifyValue());
+    };
     EXPECT_THROW(player.Play(), platform::EMCIDeviceError);
 
     player.FileName = (folder.Path() / "missing.mp3").string();
@@ -57,7 +58,8 @@ TEST_F(NoSoundDeviceTest, MusicPlayerStillOpensPlaysStopsAndNotifies) {
     player.Play();
     player.Stop();
     platform_test::PumpFor(300);
-    EXPECT_EQ(notified, (std::vector<platform::TMPNotifyValues>{platform::nvSuperseded, platform::nvAborted}));
+    EXPECT_EQ(notified, (std::vector<platform::TMPNotifyValues>{platform::nvSuperseded,
+                                                                platform::nvAborted}));
 }
 
 }  // namespace

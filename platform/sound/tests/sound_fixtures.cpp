@@ -1,7 +1,5 @@
 #include "sound_fixtures.h"
 
-#include "platform/core/event_hooks.h"
-
 #include <lame/lame.h>
 
 #include <cmath>
@@ -10,6 +8,8 @@
 #include <memory>
 #include <random>
 #include <string>
+
+#include "platform/core/event_hooks.h"
 
 namespace platform_test {
 namespace {
@@ -60,16 +60,19 @@ std::vector<std::uint8_t> MakeWave(int rate, int bits, double seconds) {
 std::vector<std::uint8_t> MakeMp3(int rate, double seconds) {
     std::vector<short> pcm(static_cast<std::size_t>(rate * seconds));
     for (std::size_t i = 0; i < pcm.size(); ++i)
-        pcm[i] = static_cast<short>(std::sin(2 * 3.14159265358979 * 440.0 * static_cast<double>(i) / rate) * 16000);
+        pcm[i] = static_cast<short>(
+            std::sin(2 * 3.14159265358979 * 440.0 * static_cast<double>(i) / rate) * 16000);
     std::unique_ptr<lame_global_flags, decltype(&lame_close)> lame(lame_init(), &lame_close);
     lame_set_in_samplerate(lame.get(), rate);
     lame_set_num_channels(lame.get(), 1);
     lame_set_mode(lame.get(), MONO);
     lame_init_params(lame.get());
     std::vector<std::uint8_t> out(pcm.size() * 5 / 4 + 7200);
-    const int written = lame_encode_buffer(lame.get(), pcm.data(), pcm.data(), static_cast<int>(pcm.size()),
-                                           out.data(), static_cast<int>(out.size()));
-    const int flushed = lame_encode_flush(lame.get(), out.data() + written, static_cast<int>(out.size()) - written);
+    const int written =
+        lame_encode_buffer(lame.get(), pcm.data(), pcm.data(), static_cast<int>(pcm.size()),
+                           out.data(), static_cast<int>(out.size()));
+    const int flushed =
+        lame_encode_flush(lame.get(), out.data() + written, static_cast<int>(out.size()) - written);
     out.resize(static_cast<std::size_t>(written + flushed));
     return out;
 }
@@ -77,7 +80,8 @@ std::vector<std::uint8_t> MakeMp3(int rate, double seconds) {
 void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
 }
 
 bool PumpUntil(const std::function<bool()>& done, int timeout_ms) {

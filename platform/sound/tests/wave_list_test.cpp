@@ -1,16 +1,16 @@
 #include "platform/sound/wave_list.h"
 
-#include "sound_fixtures.h"
-
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+
+#include "sound_fixtures.h"
 
 namespace {
 
 using platform_test::MakeWave;
 
 class WaveListTest : public ::testing::Test {
-protected:
+  protected:
     WaveListTest() : waves_(sound_) {
         waves_.Add("snd", MakeWave(11025, 16, 1.09));
         waves_.Add("Shoot", MakeWave(22050, 8, 0.75));

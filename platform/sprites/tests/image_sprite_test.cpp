@@ -1,12 +1,13 @@
-#include "platform/pictures/image_list.h"
-#include "platform/pictures/tests/test_pictures.h"
 #include "platform/sprites/image_sprite.h"
-#include "platform/sprites/sprite_engine.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <utility>
+
+#include "platform/pictures/image_list.h"
+#include "platform/pictures/tests/test_pictures.h"
+#include "platform/sprites/sprite_engine.h"
 
 namespace {
 
@@ -50,10 +51,25 @@ TEST(PixelCollision, CountsOnlyWhereBothPicturesHaveANonKeyPixel) {
     const Case cases[] = {
         {"dots meet", {{1, 1}}, true, true, SDL_PIXELFORMAT_BGR24, 1},
         {"dots apart", {{0, 1}}, true, true, SDL_PIXELFORMAT_BGR24, 0},
-        {"caller off, candidate on: candidate's test decides", {{0, 1}}, false, true, SDL_PIXELFORMAT_BGR24, 0},
-        {"caller on, candidate off: caller's test decides", {{0, 1}}, true, false, SDL_PIXELFORMAT_BGR24, 0},
+        {"caller off, candidate on: candidate's test decides",
+         {{0, 1}},
+         false,
+         true,
+         SDL_PIXELFORMAT_BGR24,
+         0},
+        {"caller on, candidate off: caller's test decides",
+         {{0, 1}},
+         true,
+         false,
+         SDL_PIXELFORMAT_BGR24,
+         0},
         {"both off: bounds decide", {{0, 1}}, false, false, SDL_PIXELFORMAT_BGR24, 1},
-        {"different pixel formats: rectangles decide", {{0, 1}}, true, true, SDL_PIXELFORMAT_INDEX8, 1},
+        {"different pixel formats: rectangles decide",
+         {{0, 1}},
+         true,
+         true,
+         SDL_PIXELFORMAT_INDEX8,
+         1},
         {"same bits, other layout: pixels decide", {{0, 1}}, true, true, SDL_PIXELFORMAT_RGB24, 0},
     };
     for (const Case& c : cases) {
@@ -92,7 +108,8 @@ TEST(PixelCollision, WidePicturesAreComparedPixelByPixelAcrossTheirWidth) {
         int x, y;
         int hits;
     };
-    const Case cases[] = {{63, 0, 1}, {64, 0, 0}, {63, 1, 0}, {64, 1, 1}, {139, 1, 1}, {138, 1, 0}, {0, 0, 0}};
+    const Case cases[] = {{63, 0, 1},  {64, 0, 0},  {63, 1, 0}, {64, 1, 1},
+                          {139, 1, 1}, {138, 1, 0}, {0, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
         TDXSpriteEngine engine;
@@ -115,7 +132,7 @@ TEST(PixelCollision, KeyColourOfEachItemIsItsOwn) {
 }
 
 class Drawing : public ::testing::Test {
-protected:
+  protected:
     Drawing() : target_(FilledSurface(800, 600, 0)) {}
     void Build(std::initializer_list<TPictureCollectionItem*> items) {
         for (auto* item : items) item->BuildDisplaySurface(target_->format->format);
@@ -168,8 +185,8 @@ TEST_F(Drawing, OnlySpritesWhoseBoundsOverlapTheAreaAreDrawn) {
         bool drawn;
     };
     const Case cases[] = {
-        {800, 0, 795, 1, false}, {799, 0, 795, 1, true},    {-10, 0, 5, 1, false},  {-9, 0, 5, 1, true},
-        {0, 600, 5, 599, false}, {0, 598, 5, 599, true},    {0, -2, 5, 0, false},   {0, -1, 5, 0, true},
+        {800, 0, 795, 1, false}, {799, 0, 795, 1, true}, {-10, 0, 5, 1, false}, {-9, 0, 5, 1, true},
+        {0, 600, 5, 599, false}, {0, 598, 5, 599, true}, {0, -2, 5, 0, false},  {0, -1, 5, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);

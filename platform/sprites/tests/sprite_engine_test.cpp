@@ -1,6 +1,3 @@
-#include "platform/pictures/picture_collection.h"
-#include "platform/pictures/tests/test_pictures.h"
-#include "platform/sprites/image_sprite.h"
 #include "platform/sprites/sprite_engine.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +5,10 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/pictures/picture_collection.h"
+#include "platform/pictures/tests/test_pictures.h"
+#include "platform/sprites/image_sprite.h"
 
 namespace {
 
@@ -17,8 +18,9 @@ using platform::TSprite;
 
 // Records its moves and collisions into a shared log by name.
 class LoggingSprite : public TImageSprite {
-public:
-    LoggingSprite(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
+  public:
+    LoggingSprite(std::string name, std::vector<std::string>& log)
+        : name_(std::move(name)), log_(log) {}
     void Advance(int MoveCount) override {
         log_.push_back("move " + name_ + " " + std::to_string(MoveCount));
         if (on_advance) on_advance();
@@ -31,14 +33,15 @@ public:
     std::function<void()> on_advance;
     std::function<void()> on_collided;
 
-private:
+  private:
     std::string name_;
     std::vector<std::string>& log_;
 };
 
 class SpriteEngine : public ::testing::Test {
-protected:
-    LoggingSprite* Add(const std::string& name, double x = 0, double y = 0, int w = 10, int h = 10) {
+  protected:
+    LoggingSprite* Add(const std::string& name, double x = 0, double y = 0, int w = 10,
+                       int h = 10) {
         auto* s = engine_.Create<LoggingSprite>(name, log_);
         s->X = x;
         s->Y = y;

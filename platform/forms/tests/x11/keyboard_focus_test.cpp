@@ -1,13 +1,6 @@
 // The keyboard focus on a real X server without a window manager. There
 // nobody hands the focus on: a window unmapped while it holds the focus
 // leaves it to no window at all, and a raised window does not take it.
-#include "platform/forms/application.h"
-#include "platform/forms/form.h"
-#include "platform/forms/tests/x11/xtest_keyboard.h"
-#include "platform/forms/tests/x11/xvfb_server.h"
-#include "platform/forms/timer.h"
-#include "platform/input/virtual_keys.h"
-
 #include <SDL.h>
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -20,9 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
+#include "platform/forms/tests/x11/xtest_keyboard.h"
+#include "platform/forms/tests/x11/xvfb_server.h"
+#include "platform/forms/timer.h"
+#include "platform/input/virtual_keys.h"
+
 // SDL's X11 video starts D-Bus for its input methods, and libdbus keeps a
 // little memory until the process ends; that is not ours to free.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
 
 namespace {
 
@@ -31,7 +33,7 @@ using platform_test::XTestKeyboard;
 constexpr Uint64 kPatienceMs = 5000;
 
 class NoWindowManagerTest : public ::testing::Test {
-protected:
+  protected:
     NoWindowManagerTest() {
         // The test runner picks the dummy driver for every test; this one
         // needs the real X server.
@@ -70,10 +72,10 @@ protected:
         return platform_test::XWindowOf(form.Window());
     }
 
-private:
+  private:
     platform_test::XvfbServer server_;
 
-protected:
+  protected:
     std::unique_ptr<platform::TApplication> app;
     std::unique_ptr<XTestKeyboard> keyboard;
 };
@@ -85,7 +87,9 @@ struct Closing {
     bool shows_first_form;
 };
 
-void PrintTo(const Closing& closing, std::ostream* os) { *os << closing.name; }
+void PrintTo(const Closing& closing, std::ostream* os) {
+    *os << closing.name;
+}
 
 class ModalFormTest : public NoWindowManagerTest, public ::testing::WithParamInterface<Closing> {};
 

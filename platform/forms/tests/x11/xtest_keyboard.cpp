@@ -8,7 +8,9 @@
 
 namespace platform_test {
 
-void XTestKeyboard::DisplayCloser::operator()(_XDisplay* display) const { XCloseDisplay(display); }
+void XTestKeyboard::DisplayCloser::operator()(_XDisplay* display) const {
+    XCloseDisplay(display);
+}
 
 XTestKeyboard::XTestKeyboard(const std::string& display_name)
     : display_(XOpenDisplay(display_name.c_str())) {
@@ -35,7 +37,8 @@ void XTestKeyboard::MovePointerTo(int x, int y) {
 
 void XTestKeyboard::Type(unsigned long keysym) {
     const KeyCode code = XKeysymToKeycode(display_.get(), keysym);
-    if (code == 0) throw std::runtime_error("the X display has no key for keysym " + std::to_string(keysym));
+    if (code == 0)
+        throw std::runtime_error("the X display has no key for keysym " + std::to_string(keysym));
     XTestFakeKeyEvent(display_.get(), code, True, CurrentTime);
     XTestFakeKeyEvent(display_.get(), code, False, CurrentTime);
     XSync(display_.get(), False);

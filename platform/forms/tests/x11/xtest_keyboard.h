@@ -13,7 +13,7 @@ namespace platform_test {
 // XTEST extension, so a key goes to whichever window the server gives the
 // keyboard focus, exactly like a key of a real keyboard.
 class XTestKeyboard {
-public:
+  public:
     // An X window id, as Xlib's Window.
     using XWindow = unsigned long;
 
@@ -27,7 +27,7 @@ public:
     // Presses and releases the key of an X keysym (XK_a, XK_Return).
     void Type(unsigned long keysym);
 
-private:
+  private:
     struct DisplayCloser {
         void operator()(_XDisplay* display) const;
     };

@@ -16,7 +16,7 @@ namespace {
 constexpr int kStartTimeoutMs = 10'000;
 
 class FileDescriptor {
-public:
+  public:
     explicit FileDescriptor(int fd = -1) : fd_(fd) {}
     ~FileDescriptor() { Close(); }
     FileDescriptor(const FileDescriptor&) = delete;
@@ -27,7 +27,7 @@ public:
         fd_ = -1;
     }
 
-private:
+  private:
     int fd_;
 };
 
@@ -78,7 +78,9 @@ XvfbServer::XvfbServer() {
     display_name_ = ":" + number;
 }
 
-XvfbServer::~XvfbServer() { Stop(); }
+XvfbServer::~XvfbServer() {
+    Stop();
+}
 
 void XvfbServer::Stop() {
     if (pid_ <= 0) return;

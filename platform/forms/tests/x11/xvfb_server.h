@@ -10,7 +10,7 @@ namespace platform_test {
 // no window manager. Stopped when the object goes, and also when the test
 // process dies first.
 class XvfbServer {
-public:
+  public:
     // Throws std::runtime_error when Xvfb cannot be started.
     XvfbServer();
     ~XvfbServer();
@@ -20,7 +20,7 @@ public:
     // ":N", for DISPLAY.
     const std::string& DisplayName() const { return display_name_; }
 
-private:
+  private:
     void Stop();
 
     pid_t pid_ = -1;
