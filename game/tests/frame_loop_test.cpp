@@ -3,7 +3,7 @@
 #include "game/tests/spine_fixture.h"
 #include "platform/sprites/sprite.h"
 
-namespace spine_test {
+namespace zel::testing {
 namespace {
 
 // A sprite that writes what happens to it into the test's log.
@@ -110,4 +110,4 @@ TEST_F(FrameLoopTest, ErrorInAFrameIsShownAndTheNextFrameRunsAgain) {
 }
 
 }  // namespace
-}  // namespace spine_test
+}  // namespace zel::testing

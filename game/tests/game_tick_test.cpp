@@ -1,6 +1,6 @@
 #include "game/tests/spine_fixture.h"
 
-namespace spine_test {
+namespace zel::testing {
 namespace {
 
 using zel::AnimFrame;
@@ -122,4 +122,4 @@ TEST_F(GameTickTest, Timer1TicksEvery100MillisecondsOfTheClock) {
 }
 
 }  // namespace
-}  // namespace spine_test
+}  // namespace zel::testing

@@ -25,7 +25,7 @@
 #include "platform/forms/tests/headless_application.h"
 #include "rtl/kept_in_out_error.h"
 
-namespace zel_test {
+namespace zel::testing {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -70,7 +70,7 @@ class HeadlessGame {
 
         zel::ResetGlobalGameState();
         rtl::ClearKeptInOutError();
-        app = platform_test::MakeHeadlessApplication(clock);
+        app = platform::testing::MakeHeadlessApplication(clock);
         app->SetMessageBoxes(&boxes);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         main = std::make_unique<zel::TMainForm>(*app);
@@ -131,4 +131,4 @@ class HeadlessGame {
     std::filesystem::path folder_;
 };
 
-}  // namespace zel_test
+}  // namespace zel::testing

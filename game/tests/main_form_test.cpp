@@ -4,7 +4,7 @@
 #include "platform/input/force_feedback_effect.h"
 #include "platform/sound/wave_list.h"
 
-namespace spine_test {
+namespace zel::testing {
 namespace {
 
 class MainFormTest : public SpineTest {
@@ -229,7 +229,7 @@ TEST_F(PlaySoundTest, SoundOffZeroPlaysTheWaveAndTheJolt) {
     zel::GameOptions[zel::SoundOff] = 0;
     EXPECT_NO_THROW(zel::PlaySound("shoot"));
     ASSERT_EQ(joystick->played.size(), 1u);
-    const platform_test::PlayedEffect& jolt = joystick->played[0];
+    const platform::testing::PlayedEffect& jolt = joystick->played[0];
     EXPECT_EQ(jolt.name, "eff1");
     EXPECT_EQ(jolt.type, platform::etPeriodic);
     EXPECT_EQ(jolt.constant_x, 10000);
@@ -254,4 +254,4 @@ TEST_F(PlaySoundTest, AnyOtherSoundOffPlaysNothing) {
 }
 
 }  // namespace
-}  // namespace spine_test
+}  // namespace zel::testing

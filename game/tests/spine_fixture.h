@@ -28,7 +28,7 @@
 #include "platform/input/tests/fake_joystick.h"
 #include "platform/sound/tests/sound_fixtures.h"
 
-namespace spine_test {
+namespace zel::testing {
 
 // One text the layer wrote.
 struct DrawnText {
@@ -68,19 +68,19 @@ class TextRecorder : public zel::TextOutput {
 
 // A mono 16-bit PCM RIFF WAVE file, enough for the music player.
 inline std::vector<std::uint8_t> SilentWave(int milliseconds) {
-    return platform_test::MakeWave(11025, 16, milliseconds / 1000.0);
+    return platform::testing::MakeWave(11025, 16, milliseconds / 1000.0);
 }
 
 class SpineTest : public ::testing::Test {
   protected:
     SpineTest() {
         zel::ResetGlobalGameState();
-        app = platform_test::MakeHeadlessApplication(clock);
+        app = platform::testing::MakeHeadlessApplication(clock);
         app->SetMessageBoxes(&boxes);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         platform::InputSources input;
         input.keyboard = [](SDL_Scancode) { return false; };
-        input.joystick = std::make_unique<platform_test::FakeJoystick>(joystick);
+        input.joystick = std::make_unique<platform::testing::FakeJoystick>(joystick);
         input.has_focus = [] { return true; };
         form = std::make_unique<zel::TMainForm>(*app, std::move(input));
         zel::MainForm = form.get();
@@ -97,9 +97,9 @@ class SpineTest : public ::testing::Test {
 
     // Opens the music player on a short silent file.
     void OpenMusic(int milliseconds = 2000) {
-        folder =
-            zel_test::OpenTestMusic(form->Mp1, "zel_spine_" + std::to_string(++folders_made_) + "_",
-                                    this, SilentWave(milliseconds));
+        folder = zel::testing::OpenTestMusic(form->Mp1,
+                                             "zel_spine_" + std::to_string(++folders_made_) + "_",
+                                             this, SilentWave(milliseconds));
     }
 
     // Runs the event loop's messages until `done` holds or `timeout_ms` have
@@ -121,8 +121,8 @@ class SpineTest : public ::testing::Test {
 
     platform::SteppedClock clock;
     platform::MessageBoxRecorder boxes;
-    std::shared_ptr<platform_test::FakeJoystickState> joystick =
-        std::make_shared<platform_test::FakeJoystickState>();
+    std::shared_ptr<platform::testing::FakeJoystickState> joystick =
+        std::make_shared<platform::testing::FakeJoystickState>();
     TextRecorder texts;
     std::filesystem::path folder;
     std::unique_ptr<platform::TApplication> app;
@@ -132,4 +132,4 @@ class SpineTest : public ::testing::Test {
     static inline int folders_made_ = 0;
 };
 
-}  // namespace spine_test
+}  // namespace zel::testing

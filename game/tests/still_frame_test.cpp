@@ -4,7 +4,7 @@
 #include "platform/pictures/picture_collection_item.h"
 #include "platform/sprites/image_sprite.h"
 
-namespace spine_test {
+namespace zel::testing {
 namespace {
 
 // A filled square picture in the display's format.
@@ -137,4 +137,4 @@ TEST_F(StillFrameTest, SpritesThatDrawOnTheirOwnAreDrawnEveryFrame) {
 }
 
 }  // namespace
-}  // namespace spine_test
+}  // namespace zel::testing

@@ -13,7 +13,7 @@
 #include "platform/sound/media_player.h"
 #include "platform/sound/tests/sound_fixtures.h"
 
-namespace zel_test {
+namespace zel::testing {
 
 // Writes `wave` as music.wav into a fresh folder named after `prefix` and
 // `owner`, opens it in `player` and returns the folder (the caller removes it).
@@ -25,10 +25,10 @@ inline std::filesystem::path OpenTestMusic(platform::TMediaPlayer& player,
                          std::to_string(reinterpret_cast<std::uintptr_t>(owner)));
     std::filesystem::create_directories(folder);
     const auto music = folder / "music.wav";
-    platform_test::WriteFile(music, wave);
+    platform::testing::WriteFile(music, wave);
     player.FileName = music.string();
     player.Open();
     return folder;
 }
 
-}  // namespace zel_test
+}  // namespace zel::testing

@@ -1,7 +1,7 @@
 #include "game/tests/spine_fixture.h"
 #include "platform/core/colors.h"
 
-namespace spine_test {
+namespace zel::testing {
 namespace {
 
 constexpr platform::TColor kWhite = platform::clWhite, kYellow = platform::clYellow;
@@ -164,4 +164,4 @@ TEST_F(TextLayerTest, NamesAreGivenAsTheirPartThatCanShow) {
 }
 
 }  // namespace
-}  // namespace spine_test
+}  // namespace zel::testing

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace audio_test {
+namespace audio::testing {
 
 std::vector<unsigned char> ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -21,4 +21,4 @@ std::uint16_t Le16(const std::vector<unsigned char>& bytes, std::size_t at) {
     return static_cast<std::uint16_t>(bytes.at(at) | bytes.at(at + 1) << 8);
 }
 
-}  // namespace audio_test
+}  // namespace audio::testing

@@ -19,12 +19,12 @@ TEST(AudioGenerator, SecondRunWritesTheSameBytes) {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     for (const char* name : {"snd", "Shoot", "Menu", "shoot1", "shoot2"}) {
         const std::string file = std::string(name) + ".wav";
-        EXPECT_EQ(audio_test::ReadBytes(dir / "waves" / file),
-                  audio_test::ReadBytes(std::filesystem::path(ZEL_AUDIO_WAVE_DIR) / file))
+        EXPECT_EQ(audio::testing::ReadBytes(dir / "waves" / file),
+                  audio::testing::ReadBytes(std::filesystem::path(ZEL_AUDIO_WAVE_DIR) / file))
             << file;
     }
-    EXPECT_EQ(audio_test::ReadBytes(dir / "music" / "music.mp3"),
-              audio_test::ReadBytes(ZEL_MUSIC_MP3));
+    EXPECT_EQ(audio::testing::ReadBytes(dir / "music" / "music.mp3"),
+              audio::testing::ReadBytes(ZEL_MUSIC_MP3));
     std::filesystem::remove_all(dir);
 }
 

@@ -57,7 +57,7 @@ LoopTag ReadTag(const std::vector<unsigned char>& mp3) {
 }
 
 TEST(MusicFile, InfoTagDescribesALoopOfWholeFramesOf60To90Seconds) {
-    const LoopTag tag = ReadTag(audio_test::ReadBytes(ZEL_MUSIC_MP3));
+    const LoopTag tag = ReadTag(audio::testing::ReadBytes(ZEL_MUSIC_MP3));
     const std::size_t samples = tag.audio_frames * kSamplesPerFrame - tag.delay - tag.padding;
     EXPECT_EQ(samples, audio::kLoopFrames);
     EXPECT_EQ(samples % kSamplesPerFrame, 0u);

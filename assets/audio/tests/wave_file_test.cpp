@@ -22,10 +22,10 @@ class WaveFileTest : public ::testing::Test {
 // word-aligned; the data size still counts the samples alone.
 TEST_F(WaveFileTest, OddEightBitDataIsPaddedAndValuesAreClipped) {
     audio::WriteWaveFile(dir_ / "odd.wav", 8, 22050, {0.0, 2.0, -2.0});
-    const auto file = audio_test::ReadBytes(dir_ / "odd.wav");
+    const auto file = audio::testing::ReadBytes(dir_ / "odd.wav");
     ASSERT_EQ(file.size(), 44u + 4u);
-    EXPECT_EQ(audio_test::Le32(file, 4), file.size() - 8);
-    EXPECT_EQ(audio_test::Le32(file, 40), 3u);
+    EXPECT_EQ(audio::testing::Le32(file, 4), file.size() - 8);
+    EXPECT_EQ(audio::testing::Le32(file, 40), 3u);
     EXPECT_EQ(file[44], 128);  // silence sits at the middle of unsigned 8 bit
     EXPECT_EQ(file[45], 255);
     EXPECT_EQ(file[46], 1);
@@ -33,10 +33,10 @@ TEST_F(WaveFileTest, OddEightBitDataIsPaddedAndValuesAreClipped) {
 
 TEST_F(WaveFileTest, SixteenBitIsSignedLittleEndian) {
     audio::WriteWaveFile(dir_ / "s16.wav", 16, 8000, {-1.0, 0.5});
-    const auto file = audio_test::ReadBytes(dir_ / "s16.wav");
+    const auto file = audio::testing::ReadBytes(dir_ / "s16.wav");
     ASSERT_EQ(file.size(), 48u);
-    EXPECT_EQ(static_cast<std::int16_t>(audio_test::Le16(file, 44)), -32767);
-    EXPECT_EQ(static_cast<std::int16_t>(audio_test::Le16(file, 46)), 16384);
+    EXPECT_EQ(static_cast<std::int16_t>(audio::testing::Le16(file, 44)), -32767);
+    EXPECT_EQ(static_cast<std::int16_t>(audio::testing::Le16(file, 46)), 16384);
 }
 
 TEST_F(WaveFileTest, FailuresAreReported) {

@@ -39,12 +39,12 @@ std::filesystem::path WavePath(const EffectCase& c) {
 // Samples as fractions of full scale.
 std::vector<double> Samples(const std::vector<unsigned char>& file, int bits) {
     std::vector<double> out;
-    const std::size_t data_size = audio_test::Le32(file, 40);
+    const std::size_t data_size = audio::testing::Le32(file, 40);
     if (bits == 8) {
         for (std::size_t i = 0; i < data_size; ++i) out.push_back((file.at(44 + i) - 128) / 128.0);
     } else {
         for (std::size_t i = 0; i < data_size; i += 2)
-            out.push_back(static_cast<std::int16_t>(audio_test::Le16(file, 44 + i)) / 32768.0);
+            out.push_back(static_cast<std::int16_t>(audio::testing::Le16(file, 44 + i)) / 32768.0);
     }
     return out;
 }
@@ -53,22 +53,23 @@ class WaveResource : public ::testing::TestWithParam<EffectCase> {};
 
 TEST_P(WaveResource, HeaderIsMonoPcmInItsFormatAndLength) {
     const EffectCase& c = GetParam();
-    const auto file = audio_test::ReadBytes(WavePath(c));
+    const auto file = audio::testing::ReadBytes(WavePath(c));
     ASSERT_GE(file.size(), 44u) << WavePath(c);
     EXPECT_EQ(std::string(file.begin(), file.begin() + 4), "RIFF");
-    EXPECT_EQ(audio_test::Le32(file, 4), file.size() - 8);
+    EXPECT_EQ(audio::testing::Le32(file, 4), file.size() - 8);
     EXPECT_EQ(std::string(file.begin() + 8, file.begin() + 16), "WAVEfmt ");
-    EXPECT_EQ(audio_test::Le32(file, 16), 16u);
-    EXPECT_EQ(audio_test::Le16(file, 20), 1) << "PCM";
-    EXPECT_EQ(audio_test::Le16(file, 22), 1) << "mono";
-    EXPECT_EQ(audio_test::Le32(file, 24), static_cast<std::uint32_t>(c.rate));
-    EXPECT_EQ(audio_test::Le32(file, 28), static_cast<std::uint32_t>(c.rate * c.bits / 8))
+    EXPECT_EQ(audio::testing::Le32(file, 16), 16u);
+    EXPECT_EQ(audio::testing::Le16(file, 20), 1) << "PCM";
+    EXPECT_EQ(audio::testing::Le16(file, 22), 1) << "mono";
+    EXPECT_EQ(audio::testing::Le32(file, 24), static_cast<std::uint32_t>(c.rate));
+    EXPECT_EQ(audio::testing::Le32(file, 28), static_cast<std::uint32_t>(c.rate * c.bits / 8))
         << "byte rate";
-    EXPECT_EQ(audio_test::Le16(file, 32), c.bits / 8) << "block align";
-    EXPECT_EQ(audio_test::Le16(file, 34), c.bits);
+    EXPECT_EQ(audio::testing::Le16(file, 32), c.bits / 8) << "block align";
+    EXPECT_EQ(audio::testing::Le16(file, 34), c.bits);
     EXPECT_EQ(std::string(file.begin() + 36, file.begin() + 40), "data");
-    const std::size_t frames = audio_test::Le32(file, 40) / static_cast<std::size_t>(c.bits / 8);
-    EXPECT_EQ(audio_test::Le32(file, 40) + 44, file.size());
+    const std::size_t frames =
+        audio::testing::Le32(file, 40) / static_cast<std::size_t>(c.bits / 8);
+    EXPECT_EQ(audio::testing::Le32(file, 40) + 44, file.size());
     EXPECT_EQ(std::lround(100.0 * static_cast<double>(frames) / c.rate),
               std::lround(100.0 * c.seconds))
         << frames << " samples";
@@ -89,7 +90,7 @@ TEST_P(WaveResource, SdlLoadsItWithTheSameFormat) {
 
 TEST_P(WaveResource, LevelsNeitherClipNorClick) {
     const EffectCase& c = GetParam();
-    const std::vector<double> s = Samples(audio_test::ReadBytes(WavePath(c)), c.bits);
+    const std::vector<double> s = Samples(audio::testing::ReadBytes(WavePath(c)), c.bits);
     ASSERT_FALSE(s.empty());
     double peak = 0.0, sum = 0.0;
     for (double x : s) {

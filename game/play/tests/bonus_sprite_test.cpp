@@ -5,7 +5,7 @@
 
 #include "game/play/tests/player_fixture.h"
 
-namespace player_test {
+namespace zel::testing {
 namespace {
 
 using zel::Ammo;
@@ -159,4 +159,4 @@ TEST_F(BonusPickUp, OnlyThePlayerCollects) {
 }
 
 }  // namespace
-}  // namespace player_test
+}  // namespace zel::testing

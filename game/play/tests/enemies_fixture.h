@@ -26,7 +26,7 @@
 #include "platform/pictures/picture_errors.h"
 #include "rtl/random.h"
 
-namespace enemies_test {
+namespace zel::testing {
 
 // A generator whose draws the test decides and which records every call:
 // the bound of each Random, kReseed for each Randomize.
@@ -44,7 +44,7 @@ class ScriptedRandom : public rtl::RandomGenerator {
     std::vector<std::int32_t> Calls;
 };
 
-class EnemiesTest : public spine_test::SpineTest {
+class EnemiesTest : public zel::testing::SpineTest {
   protected:
     static constexpr int kUfoWidth = 40, kUfoHeight = 30;
     static constexpr int kOtherEnemyWidth = 24, kOtherEnemyHeight = 16;
@@ -164,4 +164,4 @@ class EnemiesTest : public spine_test::SpineTest {
     std::unique_ptr<rtl::RandomGenerator> saved_random_;
 };
 
-}  // namespace enemies_test
+}  // namespace zel::testing

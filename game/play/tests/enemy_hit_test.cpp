@@ -4,7 +4,7 @@
 
 #include "game/play/tests/enemies_fixture.h"
 
-namespace enemies_test {
+namespace zel::testing {
 namespace {
 
 class EnemyHitTest : public EnemiesTest {
@@ -140,4 +140,4 @@ TEST_F(EnemyHitTest, ALevelUpClearsTheWaveWithinTwoFrames) {
 }
 
 }  // namespace
-}  // namespace enemies_test
+}  // namespace zel::testing

@@ -2,7 +2,7 @@
 
 #include "game/play/tests/enemies_fixture.h"
 
-namespace enemies_test {
+namespace zel::testing {
 namespace {
 
 class EnemyMove : public EnemiesTest {
@@ -283,4 +283,4 @@ TEST_F(EnemyFiring, AShotFiredInTheMovePassFirstMovesInTheNext) {
 }
 
 }  // namespace
-}  // namespace enemies_test
+}  // namespace zel::testing

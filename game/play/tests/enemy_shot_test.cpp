@@ -2,7 +2,7 @@
 #include "game/play/enemy_hit.h"
 #include "game/play/tests/enemies_fixture.h"
 
-namespace enemies_test {
+namespace zel::testing {
 namespace {
 
 class EnemyShot : public EnemiesTest {
@@ -132,4 +132,4 @@ TEST_F(EnemyShot, PassesOverEverythingButThePlayer) {
 }
 
 }  // namespace
-}  // namespace enemies_test
+}  // namespace zel::testing

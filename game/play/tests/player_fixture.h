@@ -40,7 +40,7 @@
 #include "platform/input/tests/fake_joystick.h"
 #include "rtl/random.h"
 
-namespace player_test {
+namespace zel::testing {
 
 // What the result dialog saw while it was open.
 struct DialogVisit {
@@ -58,14 +58,14 @@ class PlayerTest : public ::testing::Test {
     // Bonus pictures differ in size by kind, so a test sees which gave a size.
     static constexpr int BonusSize(int kind) { return 18 + kind; }
 
-    PlayerTest() : app_(platform_test::MakeHeadlessApplication(clock_)) {
+    PlayerTest() : app_(platform::testing::MakeHeadlessApplication(clock_)) {
         app_->SetMessageBoxes(&boxes_);
         zel::ResetGlobalGameState();
         saved_random_ = rtl::ReplaceRandomGenerator(nullptr);
         platform::InputSources input;
         input.keyboard = [this](SDL_Scancode key) { return held_.count(key) > 0; };
         joystick_->reading.present = true;
-        input.joystick = std::make_unique<platform_test::FakeJoystick>(joystick_);
+        input.joystick = std::make_unique<platform::testing::FakeJoystick>(joystick_);
         input.has_focus = [] { return true; };
         form_ = std::make_unique<zel::TMainForm>(*app_, std::move(input));
         zel::MainForm = form_.get();
@@ -203,8 +203,8 @@ class PlayerTest : public ::testing::Test {
     }
 
     void OpenMusic() {
-        folder_ =
-            zel_test::OpenTestMusic(form_->Mp1, "zel_player_", this, spine_test::SilentWave(1000));
+        folder_ = zel::testing::OpenTestMusic(form_->Mp1, "zel_player_", this,
+                                              zel::testing::SilentWave(1000));
     }
 
     platform::SteppedClock clock_;
@@ -213,10 +213,10 @@ class PlayerTest : public ::testing::Test {
     std::unique_ptr<rtl::RandomGenerator> saved_random_;
     std::unique_ptr<zel::TMainForm> form_;
     std::unique_ptr<zel::TForm2> dialog_;
-    std::shared_ptr<platform_test::FakeJoystickState> joystick_ =
-        std::make_shared<platform_test::FakeJoystickState>();
+    std::shared_ptr<platform::testing::FakeJoystickState> joystick_ =
+        std::make_shared<platform::testing::FakeJoystickState>();
     std::set<SDL_Scancode> held_;
     std::filesystem::path folder_;
 };
 
-}  // namespace player_test
+}  // namespace zel::testing

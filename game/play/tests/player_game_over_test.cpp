@@ -2,7 +2,7 @@
 
 #include "game/play/tests/player_fixture.h"
 
-namespace player_test {
+namespace zel::testing {
 namespace {
 
 using zel::Health;
@@ -227,4 +227,4 @@ TEST_F(PlayerContact, NoContactOutsidePlay) {
 }
 
 }  // namespace
-}  // namespace player_test
+}  // namespace zel::testing

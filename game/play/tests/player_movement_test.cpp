@@ -2,7 +2,7 @@
 
 #include "game/play/tests/player_fixture.h"
 
-namespace player_test {
+namespace zel::testing {
 namespace {
 
 using zel::Ammo;
@@ -138,4 +138,4 @@ TEST_F(JoystickPath, StickInsideItsDeadZoneLeavesTheKeyboard) {
 }
 
 }  // namespace
-}  // namespace player_test
+}  // namespace zel::testing

@@ -2,7 +2,7 @@
 
 #include "game/play/tests/player_fixture.h"
 
-namespace player_test {
+namespace zel::testing {
 namespace {
 
 using zel::Ammo;
@@ -165,4 +165,4 @@ TEST_F(PlayerWeapons, WithoutHealthOnlyTheSpecialSideRuns) {
 }
 
 }  // namespace
-}  // namespace player_test
+}  // namespace zel::testing

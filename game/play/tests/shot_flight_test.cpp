@@ -4,7 +4,7 @@
 
 #include "game/play/tests/player_fixture.h"
 
-namespace player_test {
+namespace zel::testing {
 namespace {
 
 constexpr double kQuarterTurnX = 25 * std::numbers::pi;  // sin(X / 50) = 1
@@ -141,4 +141,4 @@ TEST_F(ShotHits, ShotsIgnoreEverythingButEnemies) {
 }
 
 }  // namespace
-}  // namespace player_test
+}  // namespace zel::testing

@@ -3,7 +3,7 @@
 #include "game/play/bon_sprite.h"
 #include "game/play/tests/enemies_fixture.h"
 
-namespace enemies_test {
+namespace zel::testing {
 namespace {
 
 constexpr std::int32_t R = ScriptedRandom::kReseed;
@@ -48,7 +48,7 @@ TEST_F(Wave, PlacesEnemiesAndBonusesFromTheDraws) {
         {"highest", 1, highest, 0, 4, 29999 + 16000 - 100, -201, 999, 9, 10999, 499, 4},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.draws << " draws at level " << c.level);
+        SCOPED_TRACE(::testing::Message() << c.draws << " draws at level " << c.level);
         random->Draw = c.draw;
         Spawn(c.level);
         const auto enemies = All<zel::TMonoSprite>();
@@ -124,4 +124,4 @@ TEST_F(Wave, Level9HasNineteenBonusesAndEveryKind) {
 }
 
 }  // namespace
-}  // namespace enemies_test
+}  // namespace zel::testing

@@ -16,7 +16,7 @@
 #include "game/records/result_dialog.h"
 #include "game/tests/headless_game.h"
 
-namespace zel_test {
+namespace zel::testing {
 
 class DialogTest : public ::testing::Test, public HeadlessGame {
   protected:
@@ -88,4 +88,4 @@ class DialogTest : public ::testing::Test, public HeadlessGame {
     std::unique_ptr<zel::TForm2> dialog;
 };
 
-}  // namespace zel_test
+}  // namespace zel::testing

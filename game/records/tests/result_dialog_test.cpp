@@ -13,8 +13,8 @@
 
 namespace {
 
-using zel_test::DialogTest;
-using zel_test::RecordsWithScores;
+using zel::testing::DialogTest;
+using zel::testing::RecordsWithScores;
 
 // Ten places named by their scores ("s900" ...), in code page 1251 bytes.
 std::string NamedRecords(const std::vector<std::int32_t>& scores, std::int32_t check) {
@@ -100,7 +100,7 @@ TEST_F(DialogTest, TheResultGoesBelowEveryEqualOrBetterPlace) {
 }
 
 TEST_F(DialogTest, AfterAResetAResultOfOneTakesPlaceOneInCodePage1251) {
-    Write(kRecords, zel_test::ResetRecords());
+    Write(kRecords, zel::testing::ResetRecords());
     Accept(1);                                               // the default name
     std::string expected = "\xC8\xE3\xF0\xEE\xEA\r\n1\r\n";  // "Игрок"
     for (int k = 0; k < 9; ++k) expected += "\xCD\xE8\xEA\xF2\xEE\r\n0\r\n";
@@ -111,7 +111,7 @@ TEST_F(DialogTest, NamesAreStoredExactlyAsTyped) {
     const std::pair<const char*, const char*> names[] = {
         {"", ""}, {"  a b  ", "  a b  "}, {"Ёж", "\xA8\xE6"}, {"№€", "\xB9\x88"}};
     for (auto [typed, stored] : names) {
-        Write(kRecords, zel_test::ResetRecords());
+        Write(kRecords, zel::testing::ResetRecords());
         dialog->Edit1.SetText(typed);
         Accept(5);
         EXPECT_EQ(Records().substr(0, Records().find("\r\n")), stored) << typed;
@@ -159,7 +159,7 @@ TEST_F(DialogTest, AFileThatCannotBeUsedShowsTheErrorAndKeepsTheDialogAndTheFile
         ::chmod(Place(kRecords).c_str(), 0644);
     }
     // The next click tries again.
-    Write(kRecords, zel_test::ResetRecords());
+    Write(kRecords, zel::testing::ResetRecords());
     Accept(100);
     EXPECT_EQ(dialog->ModalResult(), platform::mrOk);
     EXPECT_EQ(Records().substr(Records().size() - 5), "100\r\n");
@@ -206,7 +206,7 @@ TEST_F(DialogTest, TheOkTurnsYellowUnderThePointerAndRedOnlyOverTheBanner) {
 }
 
 TEST_F(DialogTest, TypingReachesTheEditBoxReplacingTheDefaultName) {
-    Write(kRecords, zel_test::ResetRecords());
+    Write(kRecords, zel::testing::ResetRecords());
     const Uint32 window = dialog->WindowId();
     // Enter and Escape do not close it; characters code page 1251 lacks and
     // an eleventh character are refused.
@@ -227,7 +227,7 @@ TEST_F(DialogTest, TypingReachesTheEditBoxReplacingTheDefaultName) {
 }
 
 TEST_F(DialogTest, AfterTheOkTheMainFormIsActiveAgainAndShowsTheNewTable) {
-    Write(kRecords, zel_test::ResetRecords());
+    Write(kRecords, zel::testing::ResetRecords());
     main->Timer1.SetEnabled(false);
     main->DXTimer.SetEnabled(false);
     main->Label1.Caption = "4321";
@@ -252,7 +252,7 @@ TEST_F(DialogTest, AfterTheOkTheMainFormIsActiveAgainAndShowsTheNewTable) {
 }
 
 TEST_F(DialogTest, ASecondRecordShowsTheNameAcceptedTheFirstTime) {
-    Write(kRecords, zel_test::ResetRecords());
+    Write(kRecords, zel::testing::ResetRecords());
     main->Label1.Caption = "30";
     ShowModalRunning([&] {
         dialog->Edit1.SetText("Ann");
@@ -271,12 +271,12 @@ TEST_F(DialogTest, ASecondRecordShowsTheNameAcceptedTheFirstTime) {
 }
 
 TEST_F(DialogTest, ACloseRequestEndsTheDialogWithoutStoringAndTheGameGoesOn) {
-    Write(kRecords, zel_test::ResetRecords());
+    Write(kRecords, zel::testing::ResetRecords());
     main->DXTimer.SetEnabled(false);
     const int result = ShowModalRunning([&] { PushCloseRequest(dialog->WindowId()); });
     EXPECT_EQ(result, platform::mrCancel);
     app->RunPass(false);
-    EXPECT_EQ(Records(), zel_test::ResetRecords());
+    EXPECT_EQ(Records(), zel::testing::ResetRecords());
     EXPECT_TRUE(main->DXTimer.Enabled());
     EXPECT_FALSE(app->Terminated());
 }

@@ -4,7 +4,7 @@
 #include "game/screens/tests/screens_fixture.h"
 #include "platform/sound/media_player.h"
 
-namespace zel_test {
+namespace zel::testing {
 namespace {
 
 class GameKeys : public ScreensTest {
@@ -39,7 +39,7 @@ TEST_F(GameKeys, UpAndDownMoveTheHighlightWrappingInBothMenus) {
         {zel::gsLevelDone, 3, kDown, 3}, {zel::gsRecords, 3, kUp, 3},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message()
+        SCOPED_TRACE(::testing::Message()
                      << "state " << c.state << " from " << c.from << " key " << c.key);
         zel::GameState = c.state;
         zel::MenuIndex = c.from;
@@ -290,4 +290,4 @@ TEST_F(MenuSound, SilentWhileSoundEffectsAreOff) {
 }
 
 }  // namespace
-}  // namespace zel_test
+}  // namespace zel::testing

@@ -2,7 +2,7 @@
 
 #include "game/screens/tests/screens_fixture.h"
 
-namespace zel_test {
+namespace zel::testing {
 namespace {
 
 class PanelMove : public ScreensTest {
@@ -198,4 +198,4 @@ TEST_F(PanelMove, PanelsWithoutARoleNeverMove) {
 }
 
 }  // namespace
-}  // namespace zel_test
+}  // namespace zel::testing

@@ -1,6 +1,6 @@
 #include "game/screens/tests/screens_fixture.h"
 
-namespace zel_test {
+namespace zel::testing {
 namespace {
 
 class StarMove : public ScreensTest {
@@ -54,4 +54,4 @@ TEST_F(StarMove, StandsStillOutsidePlay) {
 }
 
 }  // namespace
-}  // namespace zel_test
+}  // namespace zel::testing

@@ -32,7 +32,7 @@
 #include "platform/sound/tests/sound_fixtures.h"
 #include "rtl/random.h"
 
-namespace zel_test {
+namespace zel::testing {
 
 // Virtual-key codes.
 inline constexpr std::uint16_t kEnter = 13;
@@ -43,12 +43,12 @@ inline constexpr std::uint16_t kLeft = 37;
 
 // A mono 8-bit PCM RIFF WAVE of `samples` samples of a tone at 8000 Hz.
 inline std::vector<std::uint8_t> SquareWave(std::uint32_t samples) {
-    return platform_test::MakeWave(8000, 8, samples / 8000.0);
+    return platform::testing::MakeWave(8000, 8, samples / 8000.0);
 }
 
 class ScreensTest : public ::testing::Test {
   protected:
-    ScreensTest() : app_(platform_test::MakeHeadlessApplication(clock_)) {
+    ScreensTest() : app_(platform::testing::MakeHeadlessApplication(clock_)) {
         app_->SetMessageBoxes(&boxes_);
         zel::ResetGlobalGameState();
         saved_random_ = rtl::ReplaceRandomGenerator(nullptr);
@@ -134,7 +134,7 @@ class ScreensTest : public ::testing::Test {
     }
 
     void OpenMusic() {
-        folder_ = zel_test::OpenTestMusic(form_->Mp1, "zel_screens_", this, SquareWave(80000));
+        folder_ = zel::testing::OpenTestMusic(form_->Mp1, "zel_screens_", this, SquareWave(80000));
     }
 
     platform::SteppedClock clock_;
@@ -145,4 +145,4 @@ class ScreensTest : public ::testing::Test {
     std::filesystem::path folder_;
 };
 
-}  // namespace zel_test
+}  // namespace zel::testing

@@ -21,17 +21,17 @@ namespace fs = std::filesystem;
 // Sizes of a full data folder: half-playfield screen pictures, sprite-sized
 // bitmaps.
 void WriteFullSizeDataFolder() {
-    using zel_test::StartupGame;
-    const zel_test::Bytes screen = zel_test::SolidJpeg(400, 600, true);
-    const zel_test::Bytes sprite = zel_test::Bmp(64, 48);
+    using zel::testing::StartupGame;
+    const zel::testing::Bytes screen = zel::testing::SolidJpeg(400, 600, true);
+    const zel::testing::Bytes sprite = zel::testing::Bmp(64, 48);
     for (const std::string& path : zel::RequiredFiles())
         StartupGame::Write(path, path.ends_with(".jpg") ? screen : sprite);
-    for (const std::string& path : zel_test::UntestedPictureFiles())
+    for (const std::string& path : zel::testing::UntestedPictureFiles())
         StartupGame::Write(path, sprite);
-    StartupGame::Write("data\\all_jpg\\intro.jpg", zel_test::SolidJpeg(637, 477, true));
-    StartupGame::Write("data\\all_mp3\\music.mp3", zel_test::SilentMp3());
-    StartupGame::Write("data\\all_zel\\res.zel", zel_test::ResetRecords());
-    StartupGame::Write("data\\all_zel\\opt.zel", zel_test::Options(32, 0));
+    StartupGame::Write("data\\all_jpg\\intro.jpg", zel::testing::SolidJpeg(637, 477, true));
+    StartupGame::Write("data\\all_mp3\\music.mp3", zel::testing::SilentMp3());
+    StartupGame::Write("data\\all_zel\\res.zel", zel::testing::ResetRecords());
+    StartupGame::Write("data\\all_zel\\opt.zel", zel::testing::Options(32, 0));
 }
 
 bool GeneratedDataFolderExists() {
@@ -46,13 +46,15 @@ void BM_FirstActivation(benchmark::State& state) {
     state.SetLabel(real ? "game folder's data" : "generated full-size data");
     for (auto _ : state) {
         state.PauseTiming();
-        auto game = std::make_unique<zel_test::StartupGame>();
+        auto game = std::make_unique<zel::testing::StartupGame>();
         if (real) {
             fs::copy(fs::path(ZEL_GAME_DIR) / "data", "data", fs::copy_options::recursive);
             if (!rtl::FileExists("data\\all_zel\\res.zel"))
-                zel_test::StartupGame::Write("data\\all_zel\\res.zel", zel_test::ResetRecords());
+                zel::testing::StartupGame::Write("data\\all_zel\\res.zel",
+                                                 zel::testing::ResetRecords());
             if (!rtl::FileExists("data\\all_zel\\opt.zel"))
-                zel_test::StartupGame::Write("data\\all_zel\\opt.zel", zel_test::Options(32, 0));
+                zel::testing::StartupGame::Write("data\\all_zel\\opt.zel",
+                                                 zel::testing::Options(32, 0));
         } else {
             WriteFullSizeDataFolder();
         }

@@ -43,7 +43,7 @@ void ResetPeakResidentMemory() {
 // Ten places, the first named with `name_bytes` bytes of Cyrillic words, all
 // with 0 points; written piece by piece, so the benchmark itself holds none of it.
 void WriteRecordsWithLongFirstName(std::size_t name_bytes) {
-    std::ofstream records(zel_test::StartupGame::Place("data\\all_zel\\res.zel"),
+    std::ofstream records(zel::testing::StartupGame::Place("data\\all_zel\\res.zel"),
                           std::ios::binary | std::ios::trunc);
     std::string piece;
     while (piece.size() < 64 * 1024)
@@ -56,21 +56,21 @@ void WriteRecordsWithLongFirstName(std::size_t name_bytes) {
     records << "0\r\n";
 }
 
-std::unique_ptr<zel_test::StartupGame> GameWithLongName(std::size_t name_bytes) {
+std::unique_ptr<zel::testing::StartupGame> GameWithLongName(std::size_t name_bytes) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("ZEL_HEADLESS_OK", "1", 1);
-    auto game = std::make_unique<zel_test::StartupGame>();
-    zel_test::StartupGame::WriteCompleteDataFolder();
+    auto game = std::make_unique<zel::testing::StartupGame>();
+    zel::testing::StartupGame::WriteCompleteDataFolder();
     WriteRecordsWithLongFirstName(name_bytes);
     return game;
 }
 
-void DrawFrame(zel_test::StartupGame& game) {
+void DrawFrame(zel::testing::StartupGame& game) {
     game.main->DXTimerTimer(game.main.get(), 16);
 }
 
-void ThrowIfAnythingWasShown(const zel_test::StartupGame& game) {
+void ThrowIfAnythingWasShown(const zel::testing::StartupGame& game) {
     if (!game.boxes.Shown.empty())
         throw std::runtime_error("the start failed: " + game.boxes.Shown[0].Text);
 }

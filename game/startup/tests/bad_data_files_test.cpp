@@ -28,13 +28,13 @@ namespace {
 namespace fs = std::filesystem;
 using rtl::testing::NonRegularFile;
 using rtl::testing::RunInChild;
-using zel_test::StartupGame;
+using zel::testing::StartupGame;
 
 constexpr const char* kRecords = "data\\all_zel\\res.zel";
 
 // Ten places, the first named `name`, the rest as after a reset; check value 0.
 std::string RecordsWithFirstName(const std::string& name) {
-    const std::string reset = zel_test::ResetRecords();
+    const std::string reset = zel::testing::ResetRecords();
     return name + reset.substr(reset.find("\r\n"));
 }
 
@@ -58,7 +58,7 @@ void PrintTo(const NameCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class RecordsNameTest : public zel_test::StartupTest,
+class RecordsNameTest : public zel::testing::StartupTest,
                         public ::testing::WithParamInterface<NameCase> {
   protected:
     void DrawFrame() {

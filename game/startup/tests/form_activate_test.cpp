@@ -11,7 +11,7 @@
 namespace {
 
 using zel::GameOptions;
-using zel_test::StartupTest;
+using zel::testing::StartupTest;
 
 const char* const kHacked =
     "Кто-то взломал очки.Обнулите результаты через Setup и перезапустите игру";
@@ -41,7 +41,7 @@ TEST_F(StartupTest, CompleteDataFolderLoadsEverythingAndSetsUpTheWindow) {
     EXPECT_EQ(probe->Shown, FullGaugeRun());
     EXPECT_EQ(clock.SleptMicroseconds(), 50'000u);
     // 94 pictures from the folder; "Au1", "bos1".."bos3" and "pula7" are built in.
-    for (const std::string& name : zel_test::ImageItemNames())
+    for (const std::string& name : zel::testing::ImageItemNames())
         EXPECT_TRUE(main->ImageList.Items.Find(name)->HasPicture()) << name;
     EXPECT_EQ(zel::Started, 1);
     EXPECT_EQ(zel::GameState, zel::gsMenu);
@@ -114,9 +114,9 @@ TEST(StartupDisplay, FollowsTheOptions) {
     for (const DisplayCase& c : cases) {
         SCOPED_TRACE("BitDepth " + std::to_string(c.bit_depth) + ", FullScreen " +
                      std::to_string(c.full_screen));
-        zel_test::StartupGame game;
+        zel::testing::StartupGame game;
         game.WriteCompleteDataFolder();
-        game.Write("data\\all_zel\\opt.zel", zel_test::Options(c.bit_depth, c.full_screen));
+        game.Write("data\\all_zel\\opt.zel", zel::testing::Options(c.bit_depth, c.full_screen));
         zel::SetScreenSizeSource([] { return zel::ScreenSize{800, 600}; });
 
         game.Activate();
@@ -142,7 +142,7 @@ TEST(StartupDisplay, FollowsTheOptions) {
 }
 
 TEST_F(StartupTest, WithoutTheGamesFilesOnlyTheFirstMessageWaits) {
-    Write("data\\all_jpg\\intro.jpg", zel_test::SolidJpeg(8, 8));
+    Write("data\\all_jpg\\intro.jpg", zel::testing::SolidJpeg(8, 8));
     boxes.OnPresent = [this](const platform::MessageBoxContent&) {
         EXPECT_FALSE(app->Terminated());
     };
@@ -195,25 +195,26 @@ struct StopCase {
 // window out of sight, and then the program ends.
 TEST(StartupStop, AnErrorThatStopsTheLoadingEndsTheProgramAfterItsBox) {
     const StopCase cases[] = {
-        {"bonus picture missing", [] { zel_test::StartupGame::Remove("data\\all_bmp\\bon11.bmp"); },
-         0, nullptr},
-        {"ufo picture missing", [] { zel_test::StartupGame::Remove("data\\all_bmp\\x\\ufo2.bmp"); },
-         10, nullptr},
+        {"bonus picture missing",
+         [] { zel::testing::StartupGame::Remove("data\\all_bmp\\bon11.bmp"); }, 0, nullptr},
+        {"ufo picture missing",
+         [] { zel::testing::StartupGame::Remove("data\\all_bmp\\x\\ufo2.bmp"); }, 10, nullptr},
         {"bitmap that cannot be decoded",
-         [] { zel_test::StartupGame::Write("data\\all_bmp\\player1.bmp", "BM not a bitmap"); }, 0,
-         nullptr},
+         [] { zel::testing::StartupGame::Write("data\\all_bmp\\player1.bmp", "BM not a bitmap"); },
+         0, nullptr},
         {"JPEG that cannot be decoded",
-         [] { zel_test::StartupGame::Write("data\\all_jpg\\rm1x.jpg", "\xFF\xD8 broken"); }, 30,
+         [] { zel::testing::StartupGame::Write("data\\all_jpg\\rm1x.jpg", "\xFF\xD8 broken"); }, 30,
          nullptr},
         {"music that cannot be played",
-         [] { zel_test::StartupGame::Write("data\\all_mp3\\music.mp3", "not music"); }, 100,
+         [] { zel::testing::StartupGame::Write("data\\all_mp3\\music.mp3", "not music"); }, 100,
          nullptr},
-        {"options file missing", [] { zel_test::StartupGame::Remove("data\\all_zel\\opt.zel"); },
-         100, "File not found."},
+        {"options file missing",
+         [] { zel::testing::StartupGame::Remove("data\\all_zel\\opt.zel"); }, 100,
+         "File not found."},
     };
     for (const StopCase& c : cases) {
         SCOPED_TRACE(c.name);
-        zel_test::StartupGame game;
+        zel::testing::StartupGame game;
         game.WriteCompleteDataFolder();
         c.spoil();
 
@@ -240,7 +241,7 @@ TEST(StartupIntro, ALoadingPictureThatCannotBeLoadedEndsTheProgramBeforeTheFileT
     } cases[] = {{"intro picture broken", true}, {"no data folder at all", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        zel_test::StartupGame game;
+        zel::testing::StartupGame game;
         if (c.data_folder) {
             game.WriteCompleteDataFolder();
             game.Write("data\\all_jpg\\intro.jpg", "not a picture");
@@ -268,24 +269,29 @@ struct RecordsCase {
 // The records test as every activation after the first runs it.
 TEST(RecordsTest, ComparesTheStoredValueWithTheWrappingSum) {
     const RecordsCase cases[] = {
-        {"reset table", zel_test::ResetRecords(), false},
+        {"reset table", zel::testing::ResetRecords(), false},
         {"matching sum",
-         zel_test::RecordsWithScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 0}, 4500),
+         zel::testing::RecordsWithScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 0}, 4500),
          false},
         {"one score changed",
-         zel_test::RecordsWithScores({950, 800, 700, 600, 500, 400, 300, 200, 100, 0}, 4500), true},
+         zel::testing::RecordsWithScores({950, 800, 700, 600, 500, 400, 300, 200, 100, 0}, 4500),
+         true},
         {"wrapped negative sum",
-         zel_test::RecordsWithScores({2147483647, 2147483647, 2, 0, 0, 0, 0, 0, 0, 0}, 0), false},
+         zel::testing::RecordsWithScores({2147483647, 2147483647, 2, 0, 0, 0, 0, 0, 0, 0}, 0),
+         false},
         {"true sum where the wrapped one belongs",
-         zel_test::RecordsWithScores({2147483647, 1, 0, 0, 0, 0, 0, 0, 0, 0}, 2147483647), true},
+         zel::testing::RecordsWithScores({2147483647, 1, 0, 0, 0, 0, 0, 0, 0, 0}, 2147483647),
+         true},
         {"20 lines summing to 0",
-         WithoutLastLine(zel_test::RecordsWithScores({5, -5, 0, 0, 0, 0, 0, 0, 0, 0}, 0)), false},
+         WithoutLastLine(zel::testing::RecordsWithScores({5, -5, 0, 0, 0, 0, 0, 0, 0, 0}, 0)),
+         false},
         {"20 lines summing to 10",
-         WithoutLastLine(zel_test::RecordsWithScores({10, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 10)), true},
+         WithoutLastLine(zel::testing::RecordsWithScores({10, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 10)),
+         true},
     };
     for (const RecordsCase& c : cases) {
         SCOPED_TRACE(c.name);
-        zel_test::StartupGame game;
+        zel::testing::StartupGame game;
         game.Write("data\\all_zel\\res.zel", c.records);
         zel::Started = 1;
 
@@ -303,7 +309,7 @@ TEST(RecordsTest, ComparesTheStoredValueWithTheWrappingSum) {
 
 TEST_F(StartupTest, RecordsTestNamesTheRecordsInMemory) {
     Write("data\\all_zel\\res.zel",
-          zel_test::RecordsWithScores({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, 45));
+          zel::testing::RecordsWithScores({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, 45));
     zel::Started = 1;
 
     Activate();
@@ -322,7 +328,7 @@ TEST_F(StartupTest, ALaterActivationRereadsTheRecordsWithoutLoadingAgain) {
     // As before the result dialog: the frame timer stopped, a new result stored.
     main->DXTimer.SetEnabled(false);
     Write("data\\all_zel\\res.zel",
-          zel_test::RecordsWithScores({700, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 700));
+          zel::testing::RecordsWithScores({700, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 700));
     Remove("data\\all_bmp\\player1.bmp");  // a second loading would notice
 
     Activate();
@@ -338,7 +344,7 @@ TEST_F(StartupTest, ALaterActivationRereadsTheRecordsWithoutLoadingAgain) {
 }
 
 TEST_F(StartupTest, RecordsFileMissingAtALaterActivationSkipsTheTestAndGoesOn) {
-    Write("data\\all_zel\\opt.zel", zel_test::Options(16, 0));  // the folder stays
+    Write("data\\all_zel\\opt.zel", zel::testing::Options(16, 0));  // the folder stays
     zel::Started = 1;
     zel::RecordScores[1] = 123;
 

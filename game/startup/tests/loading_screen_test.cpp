@@ -6,10 +6,10 @@
 
 namespace {
 
-using zel_test::StartupTest;
+using zel::testing::StartupTest;
 
 TEST_F(StartupTest, LoadingScreenShowsTheIntroPictureWithTheGaugeOverIt) {
-    Write("data\\All_JPG\\Intro.JPG", zel_test::SolidJpeg(637, 477));  // any letter case
+    Write("data\\All_JPG\\Intro.JPG", zel::testing::SolidJpeg(637, 477));  // any letter case
 
     form1->Show();
 
@@ -32,7 +32,7 @@ TEST_F(StartupTest, LoadingScreenShowsTheIntroPictureWithTheGaugeOverIt) {
 }
 
 TEST_F(StartupTest, GaugeRepaintsAtOnceAndClampsItsProgress) {
-    Write("data\\all_jpg\\intro.jpg", zel_test::SolidJpeg(8, 8));
+    Write("data\\all_jpg\\intro.jpg", zel::testing::SolidJpeg(8, 8));
     form1->Show();
 
     for (int progress : {50, 107, -3}) form1->Gauge1.SetProgress(progress);

@@ -4,7 +4,7 @@
 #include "game/play/player_sprite.h"
 #include "game/screens/tests/screens_fixture.h"
 
-namespace zel_test {
+namespace zel::testing {
 namespace {
 
 using PermanentSprites = ScreensTest;
@@ -119,4 +119,4 @@ TEST_F(PermanentSprites, PlayerComesLastAndIsKept) {
 }
 
 }  // namespace
-}  // namespace zel_test
+}  // namespace zel::testing

@@ -4,8 +4,8 @@
 
 #include "startup_game.h"
 
-namespace zel_test {
+namespace zel::testing {
 
 class StartupTest : public ::testing::Test, public StartupGame {};
 
-}  // namespace zel_test
+}  // namespace zel::testing

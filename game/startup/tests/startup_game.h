@@ -25,7 +25,7 @@
 #include "platform/core/sdl_handles.h"
 #include "platform/pictures/tests/test_pictures.h"
 
-namespace zel_test {
+namespace zel::testing {
 
 // The image list's 99 items in list order; the transparency settings do not
 // matter to the loading.
@@ -153,4 +153,4 @@ class StartupGame : public HeadlessGame {
     int button2_clicks = 0;
 };
 
-}  // namespace zel_test
+}  // namespace zel::testing

@@ -13,7 +13,7 @@
 namespace {
 
 using platform::TObject;
-using platform_test::ApplicationTest;
+using platform::testing::ApplicationTest;
 namespace vk = platform::vk;
 
 const platform::TFont kFont{"MS Sans Serif", 12, platform::clBlack};

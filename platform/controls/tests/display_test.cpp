@@ -13,7 +13,7 @@ namespace {
 using platform::MapColor;
 using platform::TDXDraw;
 using platform::TObject;
-using platform_test::ApplicationTest;
+using platform::testing::ApplicationTest;
 
 class DisplayTest : public ApplicationTest {
   protected:

@@ -9,7 +9,7 @@
 namespace {
 
 using platform::TObject;
-using platform_test::ApplicationTest;
+using platform::testing::ApplicationTest;
 
 // The loading screen's layout: a picture over the whole client area and a
 // gauge over its lower part.

@@ -10,7 +10,7 @@
 #include "platform/forms/message_boxes.h"
 #include "platform/forms/tests/headless_application.h"
 
-namespace platform_test {
+namespace platform::testing {
 
 // An application on SDL's dummy driver with a clock the test steps and the
 // message boxes recorded instead of shown.
@@ -56,4 +56,4 @@ class ApplicationTest : public ::testing::Test {
     std::unique_ptr<platform::TApplication> app;
 };
 
-}  // namespace platform_test
+}  // namespace platform::testing

@@ -18,7 +18,7 @@ namespace {
 using platform::TForm;
 using platform::TMsgIcon;
 using platform::TObject;
-using platform_test::ApplicationTest;
+using platform::testing::ApplicationTest;
 
 class MessageBoxTest : public ApplicationTest {};
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-using platform_test::ApplicationTest;
+using platform::testing::ApplicationTest;
 
 struct RateCase {
     int frames;

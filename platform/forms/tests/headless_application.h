@@ -6,7 +6,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/headless_guard.h"
 
-namespace platform_test {
+namespace platform::testing {
 
 // An application on whatever video driver the tests run with, SDL's dummy
 // driver included, which the program itself refuses.
@@ -15,4 +15,4 @@ inline std::unique_ptr<platform::TApplication> MakeHeadlessApplication(platform:
     return std::make_unique<platform::TApplication>(clock);
 }
 
-}  // namespace platform_test
+}  // namespace platform::testing

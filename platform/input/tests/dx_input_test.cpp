@@ -31,7 +31,7 @@ class InputTest : public ::testing::Test {
         InputSources sources;
         sources.keyboard = [this](SDL_Scancode sc) { return held_.count(sc) != 0; };
         sources.has_focus = [this] { return focused_; };
-        sources.joystick = std::make_unique<platform_test::FakeJoystick>(joystick_);
+        sources.joystick = std::make_unique<platform::testing::FakeJoystick>(joystick_);
         return sources;
     }
 
@@ -47,8 +47,8 @@ class InputTest : public ::testing::Test {
 
     std::set<SDL_Scancode> held_;
     bool focused_ = true;
-    std::shared_ptr<platform_test::FakeJoystickState> joystick_ =
-        std::make_shared<platform_test::FakeJoystickState>();
+    std::shared_ptr<platform::testing::FakeJoystickState> joystick_ =
+        std::make_shared<platform::testing::FakeJoystickState>();
     TDXInput input_;
 };
 

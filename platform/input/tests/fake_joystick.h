@@ -6,7 +6,7 @@
 #include "platform/input/force_feedback_effect.h"
 #include "platform/input/joystick_device.h"
 
-namespace platform_test {
+namespace platform::testing {
 
 // What a scripted joystick was told to play.
 struct PlayedEffect {
@@ -36,4 +36,4 @@ class FakeJoystick : public platform::JoystickDevice {
     std::shared_ptr<FakeJoystickState> state_;
 };
 
-}  // namespace platform_test
+}  // namespace platform::testing

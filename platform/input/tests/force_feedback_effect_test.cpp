@@ -24,12 +24,12 @@ class ForceFeedbackTest : public ::testing::Test {
         platform::InputSources sources;
         sources.keyboard = [](SDL_Scancode) { return false; };
         sources.has_focus = [] { return true; };
-        sources.joystick = std::make_unique<platform_test::FakeJoystick>(joystick_);
+        sources.joystick = std::make_unique<platform::testing::FakeJoystick>(joystick_);
         return sources;
     }
 
-    std::shared_ptr<platform_test::FakeJoystickState> joystick_ =
-        std::make_shared<platform_test::FakeJoystickState>();
+    std::shared_ptr<platform::testing::FakeJoystickState> joystick_ =
+        std::make_shared<platform::testing::FakeJoystickState>();
     platform::TDXInput input_;
 };
 

@@ -106,13 +106,6 @@ Bytes JpegBytes(int width, int height, std::uint32_t rgb) {
     return JpegBytes(*FilledSurface(width, height, rgb, SDL_PIXELFORMAT_RGB24));
 }
 
-void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-}
-
 ScratchFolder::ScratchFolder() : previous_(std::filesystem::current_path()) {
     std::random_device random;
     folder_ = std::filesystem::temp_directory_path() / ("zel_pictures_" + std::to_string(random()));

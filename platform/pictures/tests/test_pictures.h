@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/sdl_handles.h"
+#include "platform/core/tests/write_file.h"
 
 namespace platform::testing {
 
@@ -25,8 +26,6 @@ Bytes BmpBytes(SDL_Surface& surface);
 Bytes JpegBytes(const SDL_Surface& picture);
 // A width x height JPEG of one colour.
 Bytes JpegBytes(int width, int height, std::uint32_t rgb);
-
-void WriteFile(const std::filesystem::path& path, const Bytes& bytes);
 
 // Makes a fresh folder, makes it the working directory, and restores the
 // previous one and removes the folder at the end.

@@ -10,8 +10,8 @@
 namespace {
 
 using platform::TMPNotifyValues;
-using platform_test::PumpFor;
-using platform_test::PumpUntil;
+using platform::testing::PumpFor;
+using platform::testing::PumpUntil;
 
 constexpr int kTimeoutMs = 5000;
 
@@ -20,7 +20,7 @@ class MediaPlayerTest : public ::testing::Test {
   protected:
     MediaPlayerTest() {
         const auto file = folder_.Path() / "music.wav";
-        platform_test::WriteFile(file, platform_test::MakeWave(22050, 16, 0.4));
+        platform::testing::WriteFile(file, platform::testing::MakeWave(22050, 16, 0.4));
         player_.FileName = file.string();
         player_.OnNotify = [this](platform::TMediaPlayer& sender) {
             EXPECT_EQ(&sender, &player_);
@@ -32,7 +32,7 @@ class MediaPlayerTest : public ::testing::Test {
         return PumpUntil([&] { return notified_.size() >= count; }, kTimeoutMs);
     }
 
-    platform_test::TempFolder folder_;
+    platform::testing::TempFolder folder_;
     platform::TMediaPlayer player_;
     std::vector<TMPNotifyValues> notified_;
 };
@@ -104,8 +104,8 @@ TEST_F(MediaPlayerTest, StopWithoutAPlayUnderWayReportsNothing) {
 
 TEST_F(MediaPlayerTest, TheGamesMp3IsFoundByItsLiteralPathWhateverItsCase) {
     const auto old_dir = std::filesystem::current_path();
-    platform_test::WriteFile(folder_.Path() / "data" / "all_mp3" / "music.mp3",
-                             platform_test::MakeMp3(22050, 0.5));
+    platform::testing::WriteFile(folder_.Path() / "data" / "all_mp3" / "music.mp3",
+                                 platform::testing::MakeMp3(22050, 0.5));
     std::filesystem::current_path(folder_.Path());
     player_.FileName = "Data\\All_mp3\\Music.MP3";
     EXPECT_NO_THROW(player_.Open());
@@ -129,7 +129,7 @@ TEST_F(MediaPlayerTest, PlayAndStopBeforeAnOpenRaise) {
 
 TEST_F(MediaPlayerTest, FilesThatCannotBeOpenedRaiseAndLeaveNothingOpen) {
     const auto garbage = folder_.Path() / "garbage.mp3";
-    platform_test::WriteFile(garbage, std::vector<std::uint8_t>(64, 0x5A));
+    platform::testing::WriteFile(garbage, std::vector<std::uint8_t>(64, 0x5A));
     for (const auto& file : {folder_.Path() / "missing.mp3", garbage}) {
         player_.FileName = file.string();
         try {

@@ -33,15 +33,15 @@ TEST_F(NoSoundDeviceTest, SoundsAreSkippedSilently) {
     platform::TDXSound sound;
     EXPECT_FALSE(sound.Initialized());
     platform::TDXWaveList waves(sound);
-    waves.Add("snd", platform_test::MakeWave(11025, 16, 0.1));
+    waves.Add("snd", platform::testing::MakeWave(11025, 16, 0.1));
     EXPECT_NO_THROW(waves.Find("SND").Play());
     EXPECT_THROW(waves.Find("nothing"), platform::EWaveCollectionError);
 }
 
 TEST_F(NoSoundDeviceTest, MusicPlayerStillOpensPlaysStopsAndNotifies) {
-    platform_test::TempFolder folder;
+    platform::testing::TempFolder folder;
     const auto file = folder.Path() / "music.mp3";
-    platform_test::WriteFile(file, platform_test::MakeWave(22050, 16, 0.1));
+    platform::testing::WriteFile(file, platform::testing::MakeWave(22050, 16, 0.1));
 
     platform::TMediaPlayer player;
     std::vector<platform::TMPNotifyValues> notified;
@@ -57,7 +57,7 @@ TEST_F(NoSoundDeviceTest, MusicPlayerStillOpensPlaysStopsAndNotifies) {
     player.Play();
     player.Play();
     player.Stop();
-    platform_test::PumpFor(300);
+    platform::testing::PumpFor(300);
     EXPECT_EQ(notified, (std::vector<platform::TMPNotifyValues>{platform::nvSuperseded,
                                                                 platform::nvAborted}));
 }

@@ -11,7 +11,7 @@
 
 #include "platform/core/event_hooks.h"
 
-namespace platform_test {
+namespace platform::testing {
 namespace {
 
 void Put(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
@@ -77,13 +77,6 @@ std::vector<std::uint8_t> MakeMp3(int rate, double seconds) {
     return out;
 }
 
-void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-}
-
 bool PumpUntil(const std::function<bool()>& done, int timeout_ms) {
     const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(timeout_ms);
     while (!done()) {
@@ -111,4 +104,4 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ec);
 }
 
-}  // namespace platform_test
+}  // namespace platform::testing

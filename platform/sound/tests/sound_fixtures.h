@@ -7,15 +7,15 @@
 #include <functional>
 #include <vector>
 
-namespace platform_test {
+#include "platform/core/tests/write_file.h"
+
+namespace platform::testing {
 
 // A mono PCM RIFF WAVE file of a sine tone: `bits` 8 or 16.
 std::vector<std::uint8_t> MakeWave(int rate, int bits, double seconds);
 
 // The same tone as an MP3 file, encoded by LAME.
 std::vector<std::uint8_t> MakeMp3(int rate, double seconds);
-
-void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 
 // Passes every SDL event to the event hooks, as the application's loop does,
 // until `done` holds or `timeout_ms` have passed; returns `done()`.
@@ -35,4 +35,4 @@ class TempFolder {
     std::filesystem::path path_;
 };
 
-}  // namespace platform_test
+}  // namespace platform::testing

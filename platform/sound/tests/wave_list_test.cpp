@@ -7,7 +7,7 @@
 
 namespace {
 
-using platform_test::MakeWave;
+using platform::testing::MakeWave;
 
 class WaveListTest : public ::testing::Test {
   protected:

@@ -111,7 +111,7 @@ TEST(PixelCollision, WidePicturesAreComparedPixelByPixelAcrossTheirWidth) {
     const Case cases[] = {{63, 0, 1},  {64, 0, 0},  {63, 1, 0}, {64, 1, 1},
                           {139, 1, 1}, {138, 1, 0}, {0, 0, 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y);
         TDXSpriteEngine engine;
         auto* a = Place(engine, dot, c.x, c.y);
         Place(engine, wide, 0, 0);
@@ -189,7 +189,7 @@ TEST_F(Drawing, OnlySpritesWhoseBoundsOverlapTheAreaAreDrawn) {
         {0, 600, 5, 599, false}, {0, 598, 5, 599, true}, {0, -2, 5, 0, false},  {0, -1, 5, 0, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y);
         SDL_FillRect(target_.get(), nullptr, 0);
         TDXSpriteEngine engine;
         auto* s = Place(engine, wide, c.x, c.y);

@@ -28,7 +28,7 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
-using platform_test::XTestKeyboard;
+using platform::testing::XTestKeyboard;
 
 constexpr Uint64 kPatienceMs = 5000;
 
@@ -69,11 +69,11 @@ class NoWindowManagerTest : public ::testing::Test {
     }
 
     static XTestKeyboard::XWindow XWindowOf(const platform::TForm& form) {
-        return platform_test::XWindowOf(form.Window());
+        return platform::testing::XWindowOf(form.Window());
     }
 
   private:
-    platform_test::XvfbServer server_;
+    platform::testing::XvfbServer server_;
 
   protected:
     std::unique_ptr<platform::TApplication> app;

@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-namespace platform_test {
+namespace platform::testing {
 
 void XTestKeyboard::DisplayCloser::operator()(_XDisplay* display) const {
     XCloseDisplay(display);
@@ -51,4 +51,4 @@ XTestKeyboard::XWindow XWindowOf(SDL_Window* window) {
     return info.info.x11.window;
 }
 
-}  // namespace platform_test
+}  // namespace platform::testing

@@ -7,7 +7,7 @@
 
 struct _XDisplay;
 
-namespace platform_test {
+namespace platform::testing {
 
 // A second client of an X server that types as a player would: through the
 // XTEST extension, so a key goes to whichever window the server gives the
@@ -37,4 +37,4 @@ class XTestKeyboard {
 // The X window behind an SDL window, or 0 when it is not on X.
 XTestKeyboard::XWindow XWindowOf(SDL_Window* window);
 
-}  // namespace platform_test
+}  // namespace platform::testing

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace platform_test {
+namespace platform::testing {
 namespace {
 
 constexpr int kStartTimeoutMs = 10'000;
@@ -89,4 +89,4 @@ void XvfbServer::Stop() {
     pid_ = -1;
 }
 
-}  // namespace platform_test
+}  // namespace platform::testing
