@@ -15,10 +15,11 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
-#include "platform/forms/tests/x11/xtest_keyboard.h"
-#include "platform/forms/tests/x11/xvfb_server.h"
+#include "platform/forms/tests/x11/x_window_of.h"
 #include "platform/forms/timer.h"
 #include "platform/input/virtual_keys.h"
+#include "rtl/tests/x11/xtest_keyboard.h"
+#include "rtl/tests/x11/xvfb_server.h"
 
 // SDL's X11 video starts D-Bus for its input methods, and libdbus keeps a
 // little memory until the process ends; that is not ours to free.
@@ -28,7 +29,7 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
-using platform::testing::XTestKeyboard;
+using rtl::testing::XTestKeyboard;
 
 constexpr Uint64 kPatienceMs = 5000;
 
@@ -73,7 +74,7 @@ class NoWindowManagerTest : public ::testing::Test {
     }
 
   private:
-    platform::testing::XvfbServer server_;
+    rtl::testing::XvfbServer server_;
 
   protected:
     std::unique_ptr<platform::TApplication> app;

@@ -1,12 +1,11 @@
-#include "platform/forms/tests/x11/xtest_keyboard.h"
+#include "rtl/tests/x11/xtest_keyboard.h"
 
-#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
 #include <stdexcept>
 
-namespace platform::testing {
+namespace rtl::testing {
 
 void XTestKeyboard::DisplayCloser::operator()(_XDisplay* display) const {
     XCloseDisplay(display);
@@ -44,11 +43,4 @@ void XTestKeyboard::Type(unsigned long keysym) {
     XSync(display_.get(), False);
 }
 
-XTestKeyboard::XWindow XWindowOf(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
-    return info.info.x11.window;
-}
-
-}  // namespace platform::testing
+}  // namespace rtl::testing

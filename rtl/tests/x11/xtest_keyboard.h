@@ -1,13 +1,11 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <memory>
 #include <string>
 
 struct _XDisplay;
 
-namespace platform::testing {
+namespace rtl::testing {
 
 // A second client of an X server that types as a player would: through the
 // XTEST extension, so a key goes to whichever window the server gives the
@@ -34,7 +32,4 @@ class XTestKeyboard {
     std::unique_ptr<_XDisplay, DisplayCloser> display_;
 };
 
-// The X window behind an SDL window, or 0 when it is not on X.
-XTestKeyboard::XWindow XWindowOf(SDL_Window* window);
-
-}  // namespace platform::testing
+}  // namespace rtl::testing

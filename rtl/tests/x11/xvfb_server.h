@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace platform::testing {
+namespace rtl::testing {
 
 // An X server of its own for one test: Xvfb on the first free display, with
 // no window manager. Stopped when the object goes, and also when the test
@@ -27,4 +27,4 @@ class XvfbServer {
     std::string display_name_;
 };
 
-}  // namespace platform::testing
+}  // namespace rtl::testing

@@ -1,4 +1,4 @@
-#include "platform/forms/tests/x11/xvfb_server.h"
+#include "rtl/tests/x11/xvfb_server.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -10,26 +10,12 @@
 #include <stdexcept>
 #include <string>
 
-namespace platform::testing {
+#include "rtl/unique_fd.h"
+
+namespace rtl::testing {
 namespace {
 
 constexpr int kStartTimeoutMs = 10'000;
-
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-    ~FileDescriptor() { Close(); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return fd_; }
-    void Close() {
-        if (fd_ >= 0) close(fd_);
-        fd_ = -1;
-    }
-
-  private:
-    int fd_;
-};
 
 [[noreturn]] void RunXvfb(int display_fd) {
     // The server must not outlive a test that crashes.
@@ -61,16 +47,16 @@ std::string ReadDisplayNumber(int fd) {
 XvfbServer::XvfbServer() {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe for Xvfb");
-    FileDescriptor reading(ends[0]);
-    FileDescriptor writing(ends[1]);
+    rtl::UniqueFd reading(ends[0]);
+    rtl::UniqueFd writing(ends[1]);
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("cannot start Xvfb");
     if (pid_ == 0) {
-        fcntl(writing.Get(), F_SETFD, 0);
-        RunXvfb(writing.Get());
+        fcntl(writing.get(), F_SETFD, 0);
+        RunXvfb(writing.get());
     }
-    writing.Close();
-    const std::string number = ReadDisplayNumber(reading.Get());
+    writing.reset();
+    const std::string number = ReadDisplayNumber(reading.get());
     if (number.empty()) {
         Stop();
         throw std::runtime_error("Xvfb did not start (is the package xvfb installed?)");
@@ -89,4 +75,4 @@ void XvfbServer::Stop() {
     pid_ = -1;
 }
 
-}  // namespace platform::testing
+}  // namespace rtl::testing
