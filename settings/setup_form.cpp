@@ -1,12 +1,11 @@
 #include "settings/setup_form.h"
 
 #include <QFontDatabase>
-#include <QGuiApplication>
-#include <QScreen>
 #include <array>
 
 #include "rtl/cp1251.h"
 #include "rtl/text_file.h"
+#include "settings/center_on_screen.h"
 #include "settings/message_boxes.h"
 
 namespace {
@@ -59,7 +58,7 @@ TForm1::TForm1()
     // The bevels are decoration beneath every control, the outer frame lowest.
     for (TBevel* bevel : {&Bevel6, &Bevel2, &Bevel4, &Bevel3, &Bevel1, &Bevel5}) bevel->lower();
     SetUpTabOrder();
-    CenterOnScreen();
+    CenterOnScreen(*this);
 }
 
 void TForm1::SetUpStaticText() {
@@ -112,11 +111,11 @@ void TForm1::SetUpTabOrder() {
     StaticText1.setFocusPolicy(Qt::NoFocus);
 }
 
-void TForm1::CenterOnScreen() {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A window manager gives a new window the keyboard; without one nobody
+    // does, and the keys would reach the form only after a click on it.
+    activateWindow();
 }
 
 void TForm1::Button3Click() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QShowEvent>
 #include <QWidget>
 
 #include "settings/bevel.h"
@@ -36,10 +37,12 @@ class TForm1 : public QWidget {
     void Button1Click();  // "Принять": writes the options file, then closes
     void Button2Click();  // "Обнулить рекорды": resets the records file
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void SetUpStaticText();
     void SetUpScreenMode();
     void SetUpButtons();
     void SetUpTabOrder();
-    void CenterOnScreen();
 };

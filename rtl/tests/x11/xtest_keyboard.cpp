@@ -29,6 +29,16 @@ XTestKeyboard::XWindow XTestKeyboard::FocusWindow() const {
     return focus == PointerRoot ? 0 : focus;
 }
 
+XTestKeyboard::Rect XTestKeyboard::WindowRect(XWindow window) const {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display_.get(), window, &attributes))
+        throw std::runtime_error("the X window " + std::to_string(window) + " is gone");
+    Rect rect{0, 0, attributes.width, attributes.height};
+    Window child = 0;
+    XTranslateCoordinates(display_.get(), window, attributes.root, 0, 0, &rect.x, &rect.y, &child);
+    return rect;
+}
+
 void XTestKeyboard::MovePointerTo(int x, int y) {
     XTestFakeMotionEvent(display_.get(), -1, x, y, CurrentTime);
     XSync(display_.get(), False);

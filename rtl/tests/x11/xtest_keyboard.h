@@ -14,6 +14,11 @@ class XTestKeyboard {
   public:
     // An X window id, as Xlib's Window.
     using XWindow = unsigned long;
+    // Where a window stands on the screen: its top-left corner in root
+    // coordinates and its size, without a window manager's frame.
+    struct Rect {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
 
     // Throws std::runtime_error when the display or its XTEST is missing.
     explicit XTestKeyboard(const std::string& display_name);
@@ -21,6 +26,8 @@ class XTestKeyboard {
 
     // The window that has the keyboard focus now, or 0 for none.
     XWindow FocusWindow() const;
+    // The place of a mapped window, as the X server has it.
+    Rect WindowRect(XWindow window) const;
     void MovePointerTo(int x, int y);
     // Presses and releases the key of an X keysym (XK_a, XK_Return).
     void Type(unsigned long keysym);
