@@ -25,6 +25,12 @@
 #include "rtl/tests/x11/xvfb_server.h"
 #include "settings/setup_form.h"
 
+// Qt's X platform starts D-Bus for its input methods and theme, and libdbus
+// keeps a little memory until the process ends; that is not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
 namespace {
 
 namespace fs = std::filesystem;
