@@ -60,7 +60,6 @@ void WriteRecordsWithLongFirstName(std::size_t name_bytes) {
 std::unique_ptr<zel::testing::StartupGame> GameWithLongName(std::size_t name_bytes) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("ZEL_HEADLESS_OK", "1", 1);
     auto game = std::make_unique<zel::testing::StartupGame>();
     zel::testing::StartupGame::WriteCompleteDataFolder();
     WriteRecordsWithLongFirstName(name_bytes);
