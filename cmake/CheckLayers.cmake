@@ -8,7 +8,7 @@ set(game_base game ${platform_all} rtl assets)
 
 set(uses_rtl "")
 set(uses_settings rtl)
-set(uses_assets "")
+set(uses_assets rtl)
 set(uses_platform/core rtl)
 set(uses_platform/pictures platform/core rtl)
 set(uses_platform/sprites platform/pictures platform/core rtl)

@@ -1,20 +1,14 @@
 #include "rtl/dos_path.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "rtl/same_text.h"
+
 namespace rtl {
 namespace {
-
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 std::vector<std::string> SplitComponents(std::string_view literal) {
     std::vector<std::string> parts;
@@ -42,7 +36,7 @@ std::string MatchEntry(const std::filesystem::path& dir, const std::string& name
     for (std::filesystem::directory_iterator it(dir.empty() ? "." : dir, ec), end; !ec && it != end;
          it.increment(ec)) {
         std::string entry = it->path().filename().string();
-        if (EqualsIgnoringAsciiCase(entry, name)) matches.push_back(std::move(entry));
+        if (SameText(entry, name)) matches.push_back(std::move(entry));
     }
     if (matches.empty()) return name;
     return *std::min_element(matches.begin(), matches.end());

@@ -24,6 +24,7 @@
 #include "platform/forms/message_boxes.h"
 #include "platform/forms/tests/headless_application.h"
 #include "rtl/kept_in_out_error.h"
+#include "rtl/tests/working_folder.h"
 
 namespace zel::testing {
 
@@ -31,14 +32,6 @@ using Bytes = std::vector<std::uint8_t>;
 
 inline Bytes TextBytes(std::string_view text) {
     return Bytes(text.begin(), text.end());
-}
-
-// The records file as the settings tool resets it: ten places "Никто" (code
-// page 1251) with 0 points, check value 0.
-inline std::string ResetRecords() {
-    std::string text;
-    for (int k = 0; k < 10; ++k) text += "\xCD\xE8\xEA\xF2\xEE\r\n0\r\n";
-    return text + "0\r\n";
 }
 
 // Ten places with these scores and the given check value.

@@ -31,7 +31,6 @@ class TEdit : public TControl {
     // Puts the caret at the end, with nothing selected.
     void SetText(std::string_view text);
 
-    bool Focused() const { return focused_; }
     void SetFocus();
     void KillFocus();
 

@@ -15,7 +15,7 @@ class TGauge : public TControl {
 
     TColor BackColor = clBlack;
     TColor ForeColor = clRed;
-    TColor Color = clNavy;
+    TColor Color = clNavy;  // the control's own colour: the bar covers it whole
     int MinValue = 0;
     int MaxValue = 100;
 

@@ -49,7 +49,6 @@ class TCanvas {
     TFont Font;
 
     void SetTarget(SDL_Surface* target) { target_ = target; }
-    SDL_Surface* Target() const { return target_; }
     // Text is UTF-8.
     void TextOut(int x, int y, std::string_view text);
     // The width and height in pixels that TextOut of `text` covers in the

@@ -1,6 +1,6 @@
 #include "platform/input/force_feedback_effect.h"
 
-#include "platform/core/same_name.h"
+#include "rtl/same_text.h"
 
 namespace platform {
 
@@ -13,7 +13,7 @@ TForceFeedbackEffect& TForceFeedbackEffect::Add(std::string name) {
 }
 
 TForceFeedbackEffect* TForceFeedbackEffect::Search(std::string_view name) {
-    if (SameName(Name, name)) return this;
+    if (rtl::SameText(Name, name)) return this;
     for (const auto& child : children_) {
         if (TForceFeedbackEffect* found = child->Search(name)) return found;
     }

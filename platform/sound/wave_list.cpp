@@ -2,7 +2,7 @@
 
 #include <SDL_mixer.h>
 
-#include "platform/core/same_name.h"
+#include "rtl/same_text.h"
 
 namespace platform {
 
@@ -41,7 +41,7 @@ TWaveCollectionItem& TDXWaveList::Add(std::string name, std::vector<std::uint8_t
 
 TWaveCollectionItem& TDXWaveList::Find(std::string_view name) {
     for (const auto& item : items_) {
-        if (SameName(item->Name(), name)) return *item;
+        if (rtl::SameText(item->Name(), name)) return *item;
     }
     throw EWaveCollectionError("Wave '" + std::string(name) + "' not found");
 }

@@ -10,6 +10,7 @@
 #include "platform/display/screen.h"
 #include "platform/input/virtual_keys.h"
 #include "rtl/kept_in_out_error.h"
+#include "rtl/tests/working_folder.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST_F(DialogTest, TheResultGoesBelowEveryEqualOrBetterPlace) {
 }
 
 TEST_F(DialogTest, AfterAResetAResultOfOneTakesPlaceOneInCodePage1251) {
-    Write(kRecords, zel::testing::ResetRecords());
+    Write(kRecords, rtl::testing::ResetRecordsBytes());
     Accept(1);                                               // the default name
     std::string expected = "\xC8\xE3\xF0\xEE\xEA\r\n1\r\n";  // "Игрок"
     for (int k = 0; k < 9; ++k) expected += "\xCD\xE8\xEA\xF2\xEE\r\n0\r\n";
@@ -111,7 +112,7 @@ TEST_F(DialogTest, NamesAreStoredExactlyAsTyped) {
     const std::pair<const char*, const char*> names[] = {
         {"", ""}, {"  a b  ", "  a b  "}, {"Ёж", "\xA8\xE6"}, {"№€", "\xB9\x88"}};
     for (auto [typed, stored] : names) {
-        Write(kRecords, zel::testing::ResetRecords());
+        Write(kRecords, rtl::testing::ResetRecordsBytes());
         dialog->Edit1.SetText(typed);
         Accept(5);
         EXPECT_EQ(Records().substr(0, Records().find("\r\n")), stored) << typed;
@@ -159,7 +160,7 @@ TEST_F(DialogTest, AFileThatCannotBeUsedShowsTheErrorAndKeepsTheDialogAndTheFile
         ::chmod(Place(kRecords).c_str(), 0644);
     }
     // The next click tries again.
-    Write(kRecords, zel::testing::ResetRecords());
+    Write(kRecords, rtl::testing::ResetRecordsBytes());
     Accept(100);
     EXPECT_EQ(dialog->ModalResult(), platform::mrOk);
     EXPECT_EQ(Records().substr(Records().size() - 5), "100\r\n");
@@ -206,7 +207,7 @@ TEST_F(DialogTest, TheOkTurnsYellowUnderThePointerAndRedOnlyOverTheBanner) {
 }
 
 TEST_F(DialogTest, TypingReachesTheEditBoxReplacingTheDefaultName) {
-    Write(kRecords, zel::testing::ResetRecords());
+    Write(kRecords, rtl::testing::ResetRecordsBytes());
     const Uint32 window = dialog->WindowId();
     // Enter and Escape do not close it; characters code page 1251 lacks and
     // an eleventh character are refused.
@@ -227,7 +228,7 @@ TEST_F(DialogTest, TypingReachesTheEditBoxReplacingTheDefaultName) {
 }
 
 TEST_F(DialogTest, AfterTheOkTheMainFormIsActiveAgainAndShowsTheNewTable) {
-    Write(kRecords, zel::testing::ResetRecords());
+    Write(kRecords, rtl::testing::ResetRecordsBytes());
     main->Timer1.SetEnabled(false);
     main->DXTimer.SetEnabled(false);
     main->Label1.Caption = "4321";
@@ -252,7 +253,7 @@ TEST_F(DialogTest, AfterTheOkTheMainFormIsActiveAgainAndShowsTheNewTable) {
 }
 
 TEST_F(DialogTest, ASecondRecordShowsTheNameAcceptedTheFirstTime) {
-    Write(kRecords, zel::testing::ResetRecords());
+    Write(kRecords, rtl::testing::ResetRecordsBytes());
     main->Label1.Caption = "30";
     ShowModalRunning([&] {
         dialog->Edit1.SetText("Ann");
@@ -271,12 +272,12 @@ TEST_F(DialogTest, ASecondRecordShowsTheNameAcceptedTheFirstTime) {
 }
 
 TEST_F(DialogTest, ACloseRequestEndsTheDialogWithoutStoringAndTheGameGoesOn) {
-    Write(kRecords, zel::testing::ResetRecords());
+    Write(kRecords, rtl::testing::ResetRecordsBytes());
     main->DXTimer.SetEnabled(false);
     const int result = ShowModalRunning([&] { PushCloseRequest(dialog->WindowId()); });
     EXPECT_EQ(result, platform::mrCancel);
     app->RunPass(false);
-    EXPECT_EQ(Records(), zel::testing::ResetRecords());
+    EXPECT_EQ(Records(), rtl::testing::ResetRecordsBytes());
     EXPECT_TRUE(main->DXTimer.Enabled());
     EXPECT_FALSE(app->Terminated());
 }

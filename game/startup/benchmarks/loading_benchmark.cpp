@@ -13,6 +13,7 @@
 #include "game/global_game_state.h"
 #include "game/startup/tests/startup_game.h"
 #include "rtl/dos_path.h"
+#include "rtl/tests/working_folder.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void WriteFullSizeDataFolder() {
         StartupGame::Write(path, sprite);
     StartupGame::Write("data\\all_jpg\\intro.jpg", zel::testing::SolidJpeg(637, 477, true));
     StartupGame::Write("data\\all_mp3\\music.mp3", zel::testing::SilentMp3());
-    StartupGame::Write("data\\all_zel\\res.zel", zel::testing::ResetRecords());
+    StartupGame::Write("data\\all_zel\\res.zel", rtl::testing::ResetRecordsBytes());
     StartupGame::Write("data\\all_zel\\opt.zel", zel::testing::Options(32, 0));
 }
 
@@ -51,7 +52,7 @@ void BM_FirstActivation(benchmark::State& state) {
             fs::copy(fs::path(ZEL_GAME_DIR) / "data", "data", fs::copy_options::recursive);
             if (!rtl::FileExists("data\\all_zel\\res.zel"))
                 zel::testing::StartupGame::Write("data\\all_zel\\res.zel",
-                                                 zel::testing::ResetRecords());
+                                                 rtl::testing::ResetRecordsBytes());
             if (!rtl::FileExists("data\\all_zel\\opt.zel"))
                 zel::testing::StartupGame::Write("data\\all_zel\\opt.zel",
                                                  zel::testing::Options(32, 0));

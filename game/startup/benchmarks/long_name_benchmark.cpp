@@ -22,6 +22,7 @@
 
 #include "game/global_game_state.h"
 #include "game/startup/tests/startup_game.h"
+#include "rtl/tests/working_folder.h"
 
 namespace {
 
@@ -40,8 +41,9 @@ void ResetPeakResidentMemory() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-// Ten places, the first named with `name_bytes` bytes of Cyrillic words, all
-// with 0 points; written piece by piece, so the benchmark itself holds none of it.
+// Ten places, the first named with `name_bytes` bytes of Cyrillic words, the
+// rest as after a reset; the name is written piece by piece, so the benchmark
+// itself holds none of it.
 void WriteRecordsWithLongFirstName(std::size_t name_bytes) {
     std::ofstream records(zel::testing::StartupGame::Place("data\\all_zel\\res.zel"),
                           std::ios::binary | std::ios::trunc);
@@ -51,15 +53,13 @@ void WriteRecordsWithLongFirstName(std::size_t name_bytes) {
     for (std::size_t written = 0; written < name_bytes; written += piece.size())
         records.write(piece.data(),
                       static_cast<std::streamsize>(std::min(piece.size(), name_bytes - written)));
-    records << "\r\n0\r\n";
-    for (int k = 2; k <= 10; ++k) records << "\xCD\xE8\xEA\xF2\xEE\r\n0\r\n";
-    records << "0\r\n";
+    const std::string reset = rtl::testing::ResetRecordsBytes();
+    records << reset.substr(reset.find("\r\n"));
 }
 
 std::unique_ptr<zel::testing::StartupGame> GameWithLongName(std::size_t name_bytes) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("ZEL_HEADLESS_OK", "1", 1);
     auto game = std::make_unique<zel::testing::StartupGame>();
     zel::testing::StartupGame::WriteCompleteDataFolder();
     WriteRecordsWithLongFirstName(name_bytes);

@@ -34,7 +34,7 @@ constexpr const char* kRecords = "data\\all_zel\\res.zel";
 
 // Ten places, the first named `name`, the rest as after a reset; check value 0.
 std::string RecordsWithFirstName(const std::string& name) {
-    const std::string reset = zel::testing::ResetRecords();
+    const std::string reset = rtl::testing::ResetRecordsBytes();
     return name + reset.substr(reset.find("\r\n"));
 }
 

@@ -6,6 +6,7 @@
 #include "game/global_game_state.h"
 #include "game/startup/required_files.h"
 #include "game/startup/window_placement.h"
+#include "rtl/tests/working_folder.h"
 #include "startup_fixture.h"
 
 namespace {
@@ -269,7 +270,7 @@ struct RecordsCase {
 // The records test as every activation after the first runs it.
 TEST(RecordsTest, ComparesTheStoredValueWithTheWrappingSum) {
     const RecordsCase cases[] = {
-        {"reset table", zel::testing::ResetRecords(), false},
+        {"reset table", rtl::testing::ResetRecordsBytes(), false},
         {"matching sum",
          zel::testing::RecordsWithScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 0}, 4500),
          false},

@@ -24,6 +24,7 @@
 #include "game/tests/headless_game.h"
 #include "platform/core/sdl_handles.h"
 #include "platform/pictures/tests/test_pictures.h"
+#include "rtl/tests/working_folder.h"
 
 namespace zel::testing {
 
@@ -144,7 +145,7 @@ class StartupGame : public HeadlessGame {
         for (const std::string& path : UntestedPictureFiles()) WritePicture(path);
         Write("data\\all_jpg\\intro.jpg", SolidJpeg(637, 477));
         Write("data\\all_mp3\\music.mp3", SilentMp3());
-        Write("data\\all_zel\\res.zel", ResetRecords());
+        Write("data\\all_zel\\res.zel", rtl::testing::ResetRecordsBytes());
         Write("data\\all_zel\\opt.zel", Options(16, 0));
     }
 
