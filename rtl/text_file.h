@@ -67,7 +67,9 @@ class TextFile {
   private:
     enum class Mode { Closed, Input, Output };
 
-    [[noreturn]] void FailOpen(int err);
+    // Closes what is open and throws the file error for errno `err`.
+    [[noreturn]] void Fail(int err);
+    int LockTarget();
     bool ReadyForInput();
     void ReadWholeFile();
     bool AtEnd() const;
