@@ -216,11 +216,13 @@ void TextFile::CloseFile() {
     Release();
 }
 
+// A write that fails here (a full disk, a file-size limit) fails like an
+// open: the caller learns of it at once, and the old file stays whole.
 void TextFile::CommitWrite() {
     int err = WriteAll(temp_.Descriptor(), buffer_.data(), buffer_.size());
     if (err == 0 && ::fsync(temp_.Descriptor()) != 0 && errno != EINVAL) err = errno;
     if (err == 0) err = temp_.Replace();
-    if (err != 0) KeepInOutError(InOutErrorCodeFromErrno(err, true));
+    if (err != 0) Fail(err);
 }
 
 // Closes whatever is open; a write that was not committed is thrown away, so
