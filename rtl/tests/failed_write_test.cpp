@@ -1,9 +1,10 @@
-// A write that fails after its open (a full disk, a rename that is
-// refused) fails as an open does: the close throws the file error, the old
-// file stays whole, nothing is left behind, and no error is kept for the
-// next open.
+// A write that fails after its open (a full disk, a file-size limit, a rename
+// that is refused) fails as an open does: the close throws the file error,
+// the old file stays whole, nothing is left behind, and no error is kept for
+// the next open.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "rtl/file_size_signal.h"
 #include "rtl/file_writer.h"
 #include "rtl/in_out_error.h"
 #include "rtl/kept_in_out_error.h"
@@ -42,6 +44,14 @@ std::string WriteNewRecords(const std::function<void()>& before_writing) {
     return rtl::KeptInOutError() != 0 ? error + " kept" : error;
 }
 
+// ulimit -f 0: not one byte may be written.
+void NoFileSizeLeft() {
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
 class FailedWriteTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -53,7 +63,7 @@ class FailedWriteTest : public ::testing::Test {
         rtl::ClearKeptInOutError();
     }
 
-    // The write runs in a child, so that what it sets up stays with it.
+    // The write runs in a child: a file-size limit stays with its process.
     static void ExpectFailedWrite(const std::function<void()>& before_writing,
                                   const char* message) {
         const auto outcome =
@@ -70,6 +80,16 @@ class FailedWriteTest : public ::testing::Test {
 
 TEST_F(FailedWriteTest, FullDiskIsIOError28) {
     ExpectFailedWrite([] { rtl::SetWriteFunction(&rtl::testing::DiskFull); }, "I/O error 28");
+}
+
+// Past the limit the system would kill a program that does not ignore SIGXFSZ.
+TEST_F(FailedWriteTest, FileSizeLimitIsIOError27) {
+    ExpectFailedWrite(
+        [] {
+            rtl::IgnoreFileSizeSignal();
+            NoFileSizeLeft();
+        },
+        "I/O error 27");
 }
 
 TEST_F(FailedWriteTest, RenameRefusedIsAccessDenied) {
