@@ -2,9 +2,11 @@
 
 namespace rtl {
 
-// Reading, writing and closing a text file are not checked where they happen:
-// their error is kept for the whole program, a later error replacing an
-// earlier one, and the next open check raises it (then it is cleared).
+// Reading a text file is not checked where it happens (a number that is not
+// one, a failed read): the error is kept for the whole program, a later error
+// replacing an earlier one, and the next open check raises it (then it is
+// cleared). A write that fails on disk is raised at its close instead
+// (text_file.h).
 
 // Keeps `code`, replacing whatever was kept.
 void KeepInOutError(int code);

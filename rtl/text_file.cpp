@@ -16,6 +16,7 @@
 #include "rtl/integer_token.h"
 #include "rtl/kept_in_out_error.h"
 #include "rtl/link_target.h"
+#include "rtl/locked_file.h"
 #include "rtl/regular_file.h"
 
 namespace rtl {
@@ -54,7 +55,7 @@ void TextFile::AssignFile(std::string_view literal) {
     literal_ = literal;
 }
 
-void TextFile::FailOpen(int err) {
+void TextFile::Fail(int err) {
     const int code = InOutErrorCodeFromErrno(err, FolderExists(target_));
     Release();
     throw EInOutError(code);
@@ -64,9 +65,8 @@ void TextFile::Reset() {
     if (mode_ != Mode::Closed) CloseFile();
     RaiseKeptInOutError();
     target_ = MapPath(literal_);
-    target_fd_.reset(OpenRegularFile(target_, O_RDONLY));
-    if (!target_fd_) FailOpen(errno);
-    if (::flock(target_fd_.get(), LOCK_SH | LOCK_NB) != 0) FailOpen(errno);
+    target_fd_.reset(OpenLockedFile(target_, O_RDONLY, LOCK_SH));
+    if (!target_fd_) Fail(errno);
     mode_ = Mode::Input;
     loaded_ = false;
 }
@@ -114,26 +114,28 @@ void TextFile::Rewrite() {
     if (mode_ != Mode::Closed) CloseFile();
     RaiseKeptInOutError();
     target_ = MapPath(literal_);
-    if (const int err = FollowLinks(target_); err != 0) FailOpen(err);
+    if (const int err = FollowLinks(target_); err != 0) Fail(err);
     if (!FolderExists(target_)) throw EInOutError(kInvalidFilename);
-
-    struct stat st {};
-    const bool exists = ::stat(target_.c_str(), &st) == 0;
-    if (!exists && errno != ENOENT) FailOpen(errno);
-    if (exists) {
-        if (!IsRegularFile(st) || IsReadOnly(st)) FailOpen(EACCES);
-        if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) FailOpen(errno);
-        // The old file is opened only to hold the lock that keeps other opens out.
-        target_fd_.reset(OpenRegularFile(target_, O_RDONLY));
-        if (!target_fd_) target_fd_.reset(OpenRegularFile(target_, O_WRONLY));
-        if (!target_fd_) FailOpen(errno);
-        if (::flock(target_fd_.get(), LOCK_EX | LOCK_NB) != 0) FailOpen(errno);
-    }
-
-    if (const int err = temp_.Open(target_, 0666); err != 0) FailOpen(err);
-    if (exists) ::fchmod(temp_.Descriptor(), st.st_mode & 07777);
+    // The temporary file's lock keeps other writers out; only then is the
+    // target looked at, so that no other writer can replace it meanwhile.
+    if (const int err = temp_.Open(target_, 0666); err != 0) Fail(err);
+    if (const int err = LockTarget(); err != 0) Fail(err);
     buffer_.clear();
     mode_ = Mode::Output;
+}
+
+// The old file is opened only to hold the lock that keeps its readers out
+// until it is replaced; the new one takes over its permission bits.
+int TextFile::LockTarget() {
+    struct stat st {};
+    if (::stat(target_.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+    if (!IsRegularFile(st) || IsReadOnly(st)) return EACCES;
+    if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+    target_fd_.reset(OpenLockedFile(target_, O_RDONLY, LOCK_EX));
+    if (!target_fd_) target_fd_.reset(OpenLockedFile(target_, O_WRONLY, LOCK_EX));
+    if (!target_fd_) return errno == ENOENT ? 0 : errno;
+    ::fchmod(temp_.Descriptor(), st.st_mode & 07777);
+    return 0;
 }
 
 bool TextFile::AtEnd() const {
@@ -214,11 +216,13 @@ void TextFile::CloseFile() {
     Release();
 }
 
+// A write that fails here (a full disk, a file-size limit) fails like an
+// open: the caller learns of it at once, and the old file stays whole.
 void TextFile::CommitWrite() {
     int err = WriteAll(temp_.Descriptor(), buffer_.data(), buffer_.size());
     if (err == 0 && ::fsync(temp_.Descriptor()) != 0 && errno != EINVAL) err = errno;
     if (err == 0) err = temp_.Replace();
-    if (err != 0) KeepInOutError(InOutErrorCodeFromErrno(err, true));
+    if (err != 0) Fail(err);
 }
 
 // Closes whatever is open; a write that was not committed is thrown away, so

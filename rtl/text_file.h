@@ -13,10 +13,11 @@ namespace rtl {
 // A text file of the options and records kind: lines of bytes ending in CR LF,
 // integer lines in shortest decimal form, names as their raw bytes.
 //
-// Only the opens are checked: Reset and Rewrite throw EInOutError, and they
-// first raise an error kept from earlier reading, writing or closing (see
-// kept_in_out_error.h), before touching the file. The other operations never
-// throw; their errors are kept.
+// Reset and Rewrite throw EInOutError, and they first raise an error kept
+// from earlier reading (see kept_in_out_error.h), before touching the file.
+// Closing a file open for writing throws EInOutError too when the write
+// fails, so a write that did not land is never taken for one that did. The
+// other operations never throw; their errors are kept.
 //
 // A file is opened with sharing for reading only (advisory locks): two opens
 // for reading may overlap, while an open that meets an open for writing, or an
@@ -61,13 +62,16 @@ class TextFile {
     // they would break the line structure of the file.
     void WriteTextLine(std::string_view bytes);
 
-    // Writes out and closes; a failure is kept, and the old file stays whole.
+    // Writes out and closes. A failed write (writing, syncing or the rename)
+    // throws EInOutError, with the old file whole and nothing left behind.
     void CloseFile();
 
   private:
     enum class Mode { Closed, Input, Output };
 
-    [[noreturn]] void FailOpen(int err);
+    // Closes what is open and throws the file error for errno `err`.
+    [[noreturn]] void Fail(int err);
+    int LockTarget();
     bool ReadyForInput();
     void ReadWholeFile();
     bool AtEnd() const;

@@ -1,8 +1,10 @@
 #include <QApplication>
 
+#include "rtl/file_size_signal.h"
 #include "settings/setup_form.h"
 
 int main(int argc, char* argv[]) {
+    rtl::IgnoreFileSizeSignal();
     QApplication application(argc, argv);
     TForm1 Form1;
     Form1.show();

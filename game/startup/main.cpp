@@ -8,6 +8,7 @@
 #include "game/records/result_dialog.h"
 #include "game/startup/loading_screen.h"
 #include "platform/forms/application.h"
+#include "rtl/file_size_signal.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ class GlobalForm {
 }  // namespace
 
 int main() {
+    rtl::IgnoreFileSizeSignal();
     try {
         platform::TApplication application;
         GlobalForm<zel::TMainForm> main_form(zel::MainForm, application);

@@ -24,14 +24,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using rtl::testing::EntriesOf;
+using rtl::testing::kOldRecords;
+using rtl::testing::kRecords;
+using rtl::testing::kRecordsPath;
 using rtl::testing::NonRegularFile;
 using rtl::testing::ReadBytes;
 using rtl::testing::RunInChild;
 using rtl::testing::WriteBytes;
 
-constexpr const char* kRecords = "data\\all_zel\\res.zel";
-constexpr const char* kRecordsPath = "data/all_zel/res.zel";
-constexpr const char* kOldRecords = "Old\r\n5\r\n";
 constexpr const char* kNewRecords = "New\r\n7\r\n";
 
 // The error of an open, "" when it succeeds.
@@ -60,7 +60,6 @@ class BadDataFileTest : public ::testing::Test {
   protected:
     void SetUp() override { rtl::ClearKeptInOutError(); }
     void TearDown() override {
-        rtl::TemporaryFile::AllowUnnamed(true);
         rtl::SetWriteFunction(nullptr);
         rtl::ClearKeptInOutError();
     }
@@ -168,12 +167,11 @@ TEST_F(BadDataFileTest, LinksInACircleAreRefused) {
 }
 
 // A writer killed half-way leaves the old file whole and at most one
-// temporary file (none where the file system has unnamed files), and the
-// next write of that file takes its place: afterwards nothing is left over.
+// temporary file, and the next write of that file takes it over: afterwards
+// nothing is left over.
 struct KilledWriterCase {
     const char* name;
-    bool unnamed;
-    bool killed_after_naming;  // killed between naming its file and the rename
+    bool killed_before_the_rename;  // its temporary file complete
 };
 
 void PrintTo(const KilledWriterCase& c, std::ostream* os) {
@@ -185,12 +183,11 @@ class KilledWriterTest : public BadDataFileTest,
 
 TEST_P(KilledWriterTest, LeavesAtMostOneTemporaryFileThatTheNextWriteClears) {
     const KilledWriterCase& c = GetParam();
-    rtl::TemporaryFile::AllowUnnamed(c.unnamed);
     WriteBytes(kRecordsPath, kOldRecords);
     const fs::path temporary = rtl::TemporaryFile::NameFor(kRecordsPath);
 
     for (int kill = 0; kill < 3; ++kill) {
-        if (c.killed_after_naming) {
+        if (c.killed_before_the_rename) {
             // What such a kill leaves: the complete new file under the temporary name.
             WriteBytes(temporary, "Lost\r\n9\r\n");
         } else {
@@ -201,9 +198,7 @@ TEST_P(KilledWriterTest, LeavesAtMostOneTemporaryFileThatTheNextWriteClears) {
             ASSERT_EQ(outcome.signal, SIGKILL);
         }
         EXPECT_EQ(ReadBytes(kRecordsPath), kOldRecords);
-        const auto entries = EntriesOf("data/all_zel");
-        EXPECT_LE(entries.size(), c.unnamed && !c.killed_after_naming ? 1u : 2u)
-            << "after kill " << kill;
+        EXPECT_LE(EntriesOf("data/all_zel").size(), 2u) << "after kill " << kill;
     }
 
     ASSERT_EQ(WriteNewRecords(), "");
@@ -213,10 +208,8 @@ TEST_P(KilledWriterTest, LeavesAtMostOneTemporaryFileThatTheNextWriteClears) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, KilledWriterTest,
-                         ::testing::Values(KilledWriterCase{"UnnamedWhileWriting", true, false},
-                                           KilledWriterCase{"UnnamedAfterNaming", true, true},
-                                           KilledWriterCase{"NamedWhileWriting", false, false},
-                                           KilledWriterCase{"NamedAfterNaming", false, true}),
+                         ::testing::Values(KilledWriterCase{"WhileWriting", false},
+                                           KilledWriterCase{"BeforeTheRename", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BadDataFileTest, TemporaryNameIsTheSameForEveryWrite) {
@@ -226,8 +219,7 @@ TEST_F(BadDataFileTest, TemporaryNameIsTheSameForEveryWrite) {
 }
 
 // Something other than a file in the temporary file's place is cleared too.
-TEST_F(BadDataFileTest, NamedWriteClearsWhatStandsInTheTemporaryFilesPlace) {
-    rtl::TemporaryFile::AllowUnnamed(false);
+TEST_F(BadDataFileTest, WriteClearsWhatStandsInTheTemporaryFilesPlace) {
     for (NonRegularFile kind : {NonRegularFile::Fifo, NonRegularFile::LinkToDevNull}) {
         ASSERT_TRUE(
             rtl::testing::MakeNonRegularFile(kind, rtl::TemporaryFile::NameFor(kRecordsPath)));
@@ -240,10 +232,9 @@ TEST_F(BadDataFileTest, NamedWriteClearsWhatStandsInTheTemporaryFilesPlace) {
     }
 }
 
-// With named temporary files, two writers of a file that does not exist yet
-// meet at the temporary file, whose lock keeps the second out.
-TEST_F(BadDataFileTest, NamedTemporaryFileKeepsASecondWriterOut) {
-    rtl::TemporaryFile::AllowUnnamed(false);
+// Two writers of a file that does not exist yet meet at the temporary file,
+// whose lock keeps the second out: the first one's content is not lost to it.
+TEST_F(BadDataFileTest, TemporaryFileKeepsASecondWriterOfANewFileOut) {
     rtl::TextFile first, second;
     ASSERT_EQ(OpenError(first, true), "");
     EXPECT_EQ(OpenError(second, true), "File access denied");

@@ -10,7 +10,6 @@
 #include "rtl/file_writer.h"
 #include "rtl/in_out_error.h"
 #include "rtl/kept_in_out_error.h"
-#include "rtl/tests/disk_full.h"
 #include "rtl/tests/working_folder.h"
 #include "rtl/text_file.h"
 #include "rtl/unique_fd.h"
@@ -18,13 +17,11 @@
 namespace {
 
 namespace fs = std::filesystem;
-using rtl::testing::DiskFull;
+using rtl::testing::kOldRecords;
+using rtl::testing::kRecords;
+using rtl::testing::kRecordsPath;
 using rtl::testing::ReadBytes;
 using rtl::testing::WriteBytes;
-
-constexpr const char* kRecords = "data\\all_zel\\res.zel";
-constexpr const char* kRecordsPath = "data/all_zel/res.zel";
-constexpr const char* kOldRecords = "Old\r\n5\r\n";
 
 ssize_t OneByteAtATime(int fd, const void* data, std::size_t size) {
     return ::write(fd, data, size > 0 ? 1 : 0);
@@ -156,32 +153,6 @@ TEST_F(TextFileOpenTest, KeptErrorRaisedBeforeAnOpenForWritingEmptiesNothing) {
     EXPECT_EQ(RewriteError(f), "Invalid numeric input");
     EXPECT_EQ(ReadBytes(kRecordsPath), kOldRecords);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"res.zel"});
-}
-
-TEST_F(TextFileOpenTest, FullDiskLeavesTheOldFileWholeAndKeepsTheError) {
-    WriteBytes(kRecordsPath, kOldRecords);
-    rtl::TextFile f;
-    ASSERT_EQ(RewriteError(f), "");
-    rtl::SetWriteFunction(&DiskFull);
-    WriteNewRecords(f);
-    rtl::SetWriteFunction(nullptr);
-
-    EXPECT_EQ(ReadBytes(kRecordsPath), kOldRecords);
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"res.zel"});
-    EXPECT_EQ(ResetError(f), "I/O error 28");
-    EXPECT_EQ(ResetError(f), "");
-}
-
-TEST_F(TextFileOpenTest, LaterErrorReplacesTheKeptOne) {
-    WriteBytes(kRecordsPath, "12abc\r\n");
-    rtl::TextFile f;
-    ASSERT_EQ(ResetError(f), "");
-    f.ReadInteger();
-    ASSERT_EQ(RewriteError(f), "Invalid numeric input");
-    ASSERT_EQ(RewriteError(f), "");
-    rtl::SetWriteFunction(&DiskFull);
-    WriteNewRecords(f);
-    EXPECT_EQ(ResetError(f), "I/O error 28");
 }
 
 TEST_F(TextFileOpenTest, PartialWritesStillWriteEverything) {

@@ -37,6 +37,12 @@ class WorkingFolder {
     std::filesystem::path root_;
 };
 
+// The records file as the programs name it, the same file as the tests
+// reach it, and a small old content for it that a write must not lose.
+inline constexpr const char* kRecords = "data\\all_zel\\res.zel";
+inline constexpr const char* kRecordsPath = "data/all_zel/res.zel";
+inline constexpr const char* kOldRecords = "Old\r\n5\r\n";
+
 inline void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         .write(bytes.data(), static_cast<long>(bytes.size()));

@@ -275,23 +275,8 @@ TEST_F(SetupFormTest, ExitWritesNothing) {
     EXPECT_FALSE(form_.isVisible());
 }
 
-TEST_F(SetupFormTest, WriteErrorIsKeptAndRaisedByTheNextPress) {
-    WriteBytes(kRecordsPath, kOldContent);
-    rtl::SetWriteFunction(&DiskFull);
-    Press(form_.Button2);
-    rtl::SetWriteFunction(nullptr);
-    EXPECT_EQ(ReadBytes(kRecordsPath), kOldContent) << "a failed write keeps the old file";
-
-    Press(form_.Button2);
-    EXPECT_EQ(ReadBytes(kRecordsPath), kOldContent) << "the kept error comes before the open";
-    Press(form_.Button2);
-    EXPECT_EQ(ReadBytes(kRecordsPath), rtl::testing::ResetRecordsBytes());
-    EXPECT_EQ(Texts(), (std::vector<QString>{U("Рекорды обнулнеы"), "I/O error 28.",
-                                             U("Рекорды обнулнеы")}));
-}
-
-// A failed open for writing: the error box, nothing else, the form open with
-// the player's choices.
+// A failed write, at its open or after it: the error box, no confirmation,
+// the form open with the player's choices.
 struct FailureCase {
     const char* button;
     const char* file;
@@ -339,6 +324,21 @@ TEST_P(SetupFormFailureTest, FifoIsAccessDeniedWithoutWaiting) {
     PressAndExpectError("File access denied.");
     ::alarm(0);
     EXPECT_FALSE(fs::is_regular_file(GetParam().file));
+}
+
+TEST_P(SetupFormFailureTest, FullDiskKeepsTheOldFileAndTheNextPressWrites) {
+    WriteBytes(GetParam().file, kOldContent);
+    rtl::SetWriteFunction(&DiskFull);
+    PressAndExpectError("I/O error 28.");
+    rtl::SetWriteFunction(nullptr);
+    EXPECT_EQ(ReadBytes(GetParam().file), kOldContent);
+    EXPECT_EQ(rtl::testing::EntriesOf("data/all_zel"),
+              std::vector<std::string>{fs::path(GetParam().file).filename().string()});
+
+    Press(*form_.findChild<QPushButton*>(GetParam().button));
+    EXPECT_NE(ReadBytes(GetParam().file), kOldContent);
+    ASSERT_EQ(catcher_.boxes().size(), 2u);
+    EXPECT_EQ(catcher_.boxes()[1].icon, QMessageBox::NoIcon) << "the confirmation";
 }
 
 INSTANTIATE_TEST_SUITE_P(WritingButtons, SetupFormFailureTest,

@@ -9,7 +9,9 @@
 #include "platform/core/colors.h"
 #include "platform/display/screen.h"
 #include "platform/input/virtual_keys.h"
+#include "rtl/file_writer.h"
 #include "rtl/kept_in_out_error.h"
+#include "rtl/tests/disk_full.h"
 #include "rtl/tests/working_folder.h"
 
 namespace {
@@ -133,13 +135,15 @@ TEST_F(DialogTest, AFileThatCannotBeUsedShowsTheErrorAndKeepsTheDialogAndTheFile
         const char* what;
         std::string content;  // empty: no file
         bool read_only;
+        bool disk_full;  // the write fails after its open
         const char* message;
     };
+    const std::string full_table = RecordsWithScores({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, 45);
     const Case cases[] = {
-        {"removed during the game", "", false, "File not found."},
-        {"read-only", RecordsWithScores({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, 45), true,
-         "File access denied."},
-        {"a score that is not a number", "a\r\n12abc\r\n", false, "Invalid numeric input."},
+        {"removed during the game", "", false, false, "File not found."},
+        {"read-only", full_table, true, false, "File access denied."},
+        {"a score that is not a number", "a\r\n12abc\r\n", false, false, "Invalid numeric input."},
+        {"a full disk", full_table, false, true, "I/O error 28."},
     };
     for (const Case& c : cases) {
         Write(kRecords, "");  // the folder stays
@@ -149,7 +153,9 @@ TEST_F(DialogTest, AFileThatCannotBeUsedShowsTheErrorAndKeepsTheDialogAndTheFile
         boxes.Shown.clear();
         dialog->SetModalResult(platform::mrNone);
 
+        if (c.disk_full) rtl::SetWriteFunction(&rtl::testing::DiskFull);
         Accept(100);
+        rtl::SetWriteFunction(nullptr);
 
         ASSERT_EQ(boxes.Shown.size(), 1u) << c.what;
         EXPECT_EQ(boxes.Shown[0].Text, c.message) << c.what;
