@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/tests/thread_starts.h"
 #include "platform/pictures/picture_errors.h"
 #include "platform/pictures/tests/test_pictures.h"
 
@@ -15,6 +16,7 @@ using platform::testing::BmpBytes;
 using platform::testing::FilledSurface;
 using platform::testing::JpegBytes;
 using platform::testing::PixelAt;
+using platform::testing::ThreadStarts;
 using platform::testing::WriteFile;
 
 // Many more files than cores, each of its own width, so a picture handed to
@@ -44,10 +46,18 @@ TEST(PictureBatchDecoder, HandsEachFileItsOwnPictureInListOrder) {
     }
 }
 
+class PictureBatchDecoderThreads : public ::testing::TestWithParam<ThreadStarts> {
+  protected:
+    void SetUp() override { platform::testing::LetThreadsStart(GetParam()); }
+    void TearDown() override { platform::SetWorkerThreadStarter(nullptr); }
+
+    platform::testing::ScratchFolder folder_;
+};
+
 // A missing or broken file is an error of its own turn: the pictures before
-// it come as usual, and so would the ones after it.
-TEST(PictureBatchDecoder, RaisesEachFilesErrorAtItsOwnTurn) {
-    platform::testing::ScratchFolder folder;
+// it come as usual, and so do the ones after it, whether the pictures are
+// decoded ahead or, with no thread to spare, on the caller's thread.
+TEST_P(PictureBatchDecoderThreads, RaisesEachFilesErrorAtItsOwnTurn) {
     WriteFile("good.bmp", BmpBytes(*FilledSurface(2, 2, 0xFFFFFF, SDL_PIXELFORMAT_BGR24)));
     WriteFile("bad.jpg", {'n', 'o'});
     PictureBatchDecoder decoder({{"good.bmp"}, {"data\\missing.bmp"}, {"bad.jpg"}, {"good.bmp"}});
@@ -56,6 +66,9 @@ TEST(PictureBatchDecoder, RaisesEachFilesErrorAtItsOwnTurn) {
     EXPECT_THROW(decoder.Take(2), platform::EJPEG);
     EXPECT_EQ(decoder.Take(3).picture.surface->w, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Threads, PictureBatchDecoderThreads,
+                         ::testing::Values(ThreadStarts::All, ThreadStarts::None));
 
 // The loading stops at its first error; the files not taken are given up
 // without waiting for them all.
