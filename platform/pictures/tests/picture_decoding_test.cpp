@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -8,6 +9,8 @@
 #include "platform/pictures/picture_errors.h"
 #include "platform/pictures/picture_file.h"
 #include "platform/pictures/tests/test_pictures.h"
+#include "rtl/tests/child_process.h"
+#include "rtl/tests/non_regular_files.h"
 
 namespace {
 
@@ -17,6 +20,7 @@ using platform::testing::FilledSurface;
 using platform::testing::JpegBytes;
 using platform::testing::PixelAt;
 using platform::testing::PutPixel;
+using rtl::testing::NonRegularFile;
 
 TEST(BmpDecoding, KeepsSizeColoursAndFormatOfTheFile) {
     for (const std::uint32_t format : {SDL_PIXELFORMAT_BGR24, SDL_PIXELFORMAT_INDEX8}) {
@@ -143,27 +147,41 @@ TEST_F(PictureFiles, ContentOfTheOtherKindIsADecodingError) {
 }
 
 TEST_F(PictureFiles, FileThatCannotBeOpenedNamesThePath) {
-    std::filesystem::create_directories("data/all_bmp/folder.bmp");
-    struct Case {
-        const char* literal;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"data\\all_bmp\\bon11.bmp",
-         "Cannot open file \"data\\all_bmp\\bon11.bmp\". No such file or directory"},
-        {"data\\all_bmp\\folder.bmp",
-         "Cannot open file \"data\\all_bmp\\folder.bmp\". Is a directory"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.literal);
-        try {
-            platform::LoadPicture(c.literal);
-            ADD_FAILURE() << "loaded";
-        } catch (const platform::EFOpenError& e) {
-            EXPECT_EQ(e.what(), std::string(c.message));
-        }
+    try {
+        platform::LoadPicture("data\\all_bmp\\bon11.bmp");
+        ADD_FAILURE() << "loaded";
+    } catch (const platform::EFOpenError& e) {
+        EXPECT_STREQ(e.what(),
+                     "Cannot open file \"data\\all_bmp\\bon11.bmp\". No such file or directory");
     }
 }
+
+class NotAPictureFile : public ::testing::TestWithParam<NonRegularFile> {
+  protected:
+    platform::testing::ScratchFolder folder_;
+};
+
+// A FIFO, a device, a socket or a folder in place of a picture is refused at
+// once, like a file that cannot be opened, instead of holding the loading.
+TEST_P(NotAPictureFile, IsRefusedWithoutWaiting) {
+    std::filesystem::create_directories("data/all_bmp");
+    ASSERT_TRUE(rtl::testing::MakeNonRegularFile(GetParam(), "data/all_bmp/bon11.bmp"));
+    const auto outcome = rtl::testing::RunInChild([] {
+        try {
+            platform::LoadPicture("data\\all_bmp\\bon11.bmp");
+        } catch (const platform::EFOpenError& e) {
+            return std::string(e.what());
+        }
+        return std::string("loaded");
+    });
+    ASSERT_TRUE(outcome.finished) << "the open waited";
+    EXPECT_EQ(outcome.result, "Cannot open file \"data\\all_bmp\\bon11.bmp\". Permission denied");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NotAPictureFile,
+                         ::testing::Values(NonRegularFile::Fifo, NonRegularFile::LinkToDevZero,
+                                           NonRegularFile::LinkToDevNull, NonRegularFile::Socket,
+                                           NonRegularFile::Folder));
 
 TEST_F(PictureFiles, UnknownExtensionIsRefusedBeforeOpening) {
     try {
