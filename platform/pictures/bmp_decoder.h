@@ -7,7 +7,8 @@
 namespace platform {
 
 // Decodes a Windows bitmap held in memory. The surface keeps the file's own
-// pixel format. Data that is not a complete bitmap raises EInvalidGraphic
+// pixel format. Data that is not a complete bitmap, or whose header declares
+// a picture too big to decode (picture_size_limit.h), raises EInvalidGraphic
 // "Bitmap image is not valid".
 SurfacePtr DecodeBmp(std::span<const unsigned char> data);
 

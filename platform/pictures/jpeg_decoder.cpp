@@ -6,6 +6,7 @@
 
 #include "platform/pictures/decoded_picture.h"
 #include "platform/pictures/picture_errors.h"
+#include "platform/pictures/picture_size_limit.h"
 
 // jpeglib.h needs FILE and size_t declared before it.
 // clang-format off
@@ -67,6 +68,13 @@ bool RunLibjpeg(JpegJob* job, const unsigned char* data, unsigned long size) {
     jpeg_create_decompress(&job->cinfo);
     jpeg_mem_src(&job->cinfo, const_cast<unsigned char*>(data), size);
     jpeg_read_header(&job->cinfo, TRUE);
+    // Refused before libjpeg or SDL allocate anything of the declared size.
+    if (TooBigToDecode(job->cinfo.image_width, job->cinfo.image_height)) {
+        std::snprintf(job->message, sizeof job->message, "JPEG image is too big (%u x %u pixels)",
+                      job->cinfo.image_width, job->cinfo.image_height);
+        jpeg_destroy_decompress(&job->cinfo);
+        return false;
+    }
     // Blue, green, red and a filler byte: the drawn form's byte order.
     job->cinfo.out_color_space = JCS_EXT_BGRX;
     jpeg_start_decompress(&job->cinfo);

@@ -10,7 +10,8 @@ namespace platform {
 // drawn form (kDrawnPictureFormat), so it is never converted afterwards; the
 // picture's depth is 24 bits. Anything libjpeg cannot decode raises EJPEG with libjpeg's
 // message; so does a truncated picture, which libjpeg would otherwise only
-// warn about and fill with grey.
+// warn about and fill with grey, and so does a header that declares a
+// picture too big to decode (picture_size_limit.h).
 SurfacePtr DecodeJpeg(std::span<const unsigned char> data);
 
 }  // namespace platform

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/core/colors.h"
+#include "platform/core/worker_pool.h"
 #include "platform/pictures/picture_collection_item.h"
 
 namespace platform {
@@ -30,13 +29,13 @@ class PictureBatchDecoder {
         TColor key = 0;
     };
     explicit PictureBatchDecoder(std::vector<File> files);
-    // Stops the decoding of the pictures not yet begun and waits for the rest.
-    ~PictureBatchDecoder();
+    // Gives up the pictures not yet begun and waits for those under way.
+    ~PictureBatchDecoder() = default;
     PictureBatchDecoder(const PictureBatchDecoder&) = delete;
     PictureBatchDecoder& operator=(const PictureBatchDecoder&) = delete;
 
-    // The picture of files[index], waiting for its decoding; raises that
-    // file's error. Each index is taken once.
+    // The picture of files[index], decoding on the calling thread while it
+    // waits; raises that file's error. Each index is taken once.
     PreparedPicture Take(std::size_t index);
 
   private:
@@ -45,15 +44,15 @@ class PictureBatchDecoder {
         PreparedPicture picture;
         std::exception_ptr error;
     };
-    void Work();
+    void Decode(std::size_t index);
+    bool Done(std::size_t index);
 
     std::vector<File> files_;
     std::vector<Result> results_;
-    std::atomic<std::size_t> next_{0};
-    std::atomic<bool> stopping_{false};
     std::mutex mutex_;
     std::condition_variable decoded_;
-    std::vector<std::thread> workers_;
+    // Last, so that it stops and joins its threads before the rest goes.
+    WorkerPool pool_;
 };
 
 }  // namespace platform

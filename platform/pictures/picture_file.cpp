@@ -1,11 +1,12 @@
 #include "platform/pictures/picture_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,33 +14,31 @@
 #include "platform/pictures/jpeg_decoder.h"
 #include "platform/pictures/picture_errors.h"
 #include "rtl/dos_path.h"
+#include "rtl/regular_file.h"
+#include "rtl/unique_fd.h"
 
 namespace platform {
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 [[noreturn]] void CannotOpen(std::string_view literal, int error) {
     throw EFOpenError("Cannot open file \"" + std::string(literal) + "\". " + std::strerror(error));
 }
 
+// Only a regular file is read, and its open never waits: a FIFO, a device or
+// a folder in place of a picture is refused like a file that cannot be
+// opened, instead of holding the loading for ever or reading without end.
 std::vector<unsigned char> ReadWholeFile(std::string_view literal) {
-    const std::string path = rtl::MapPath(literal).string();
-    FilePtr file{std::fopen(path.c_str(), "rb")};
+    const rtl::UniqueFd file(rtl::OpenRegularFile(rtl::MapPath(literal), O_RDONLY));
     if (!file) CannotOpen(literal, errno);
     std::vector<unsigned char> bytes;
     unsigned char chunk[64 * 1024];
     for (;;) {
-        const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
+        const ssize_t got = ::read(file.get(), chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) CannotOpen(literal, errno);
+        if (got == 0) return bytes;
         bytes.insert(bytes.end(), chunk, chunk + got);
-        if (got < sizeof chunk) break;
     }
-    // A folder opens on Linux and fails at the first read.
-    if (std::ferror(file.get())) CannotOpen(literal, errno);
-    return bytes;
 }
 
 std::string LowerExtension(std::string_view literal) {

@@ -1,13 +1,19 @@
 #include "platform/sound/media_player.h"
 
 #include <SDL_mixer.h>
+#include <fcntl.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
+#include <string>
 
 #include "platform/core/event_hooks.h"
 #include "rtl/dos_path.h"
+#include "rtl/regular_file.h"
+#include "rtl/unique_fd.h"
 
 namespace platform {
 namespace {
@@ -48,6 +54,26 @@ std::string CannotOpen(const std::string& file_name, const std::string& why) {
     return "Cannot open the music file '" + file_name + "': " + why;
 }
 
+// The file's type by its extension, as SDL_mixer guesses it for a file
+// named ".mp3"; any other is told by its content.
+Mix_MusicType MusicTypeOf(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".mp3" ? MUS_MP3 : MUS_NONE;
+}
+
+// SDL's stream over the open file, which it then owns and closes; null when
+// it cannot be made, which SDL_mixer reports as its own error.
+SDL_RWops* MusicSource(rtl::UniqueFd file) {
+    std::FILE* stream = ::fdopen(file.get(), "rb");
+    if (stream == nullptr) return nullptr;
+    file.release();
+    SDL_RWops* source = SDL_RWFromFP(stream, SDL_TRUE);
+    if (source == nullptr) std::fclose(stream);
+    return source;
+}
+
 }  // namespace
 
 TMediaPlayer::TMediaPlayer() : device_(AudioDevice::Acquire()), id_(next_player_id++) {
@@ -62,11 +88,13 @@ TMediaPlayer::~TMediaPlayer() {
 
 void TMediaPlayer::Open() {
     Close();
+    // The music is read from the very file that was checked: only a regular
+    // file is opened, and its open never waits.
     const std::filesystem::path path = rtl::MapPath(FileName);
-    if (!std::ifstream(path, std::ios::binary))
-        throw EMCIDeviceError(CannotOpen(FileName, "the file cannot be found or read"));
+    rtl::UniqueFd file(rtl::OpenRegularFile(path, O_RDONLY));
+    if (!file) throw EMCIDeviceError(CannotOpen(FileName, "the file cannot be found or read"));
     if (device_->IsOpen()) {
-        music_.reset(Mix_LoadMUS(path.c_str()));
+        music_.reset(Mix_LoadMUSType_RW(MusicSource(std::move(file)), MusicTypeOf(path), 1));
         if (!music_) throw EMCIDeviceError(CannotOpen(FileName, Mix_GetError()));
         Mix_HookMusicFinished(MusicFinished);
     }

@@ -43,7 +43,8 @@ class TMediaPlayer {
     std::function<void(TMediaPlayer& Sender)> OnNotify;
 
     // Opens FileName, closing what was open before. Raises EMCIDeviceError
-    // when the file is missing or cannot be played.
+    // when the file is missing, is not a regular file (the open never waits)
+    // or cannot be played.
     void Open();
     void Close();
 

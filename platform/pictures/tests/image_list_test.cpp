@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/tests/thread_starts.h"
 #include "platform/pictures/picture_errors.h"
 #include "platform/pictures/tests/test_pictures.h"
 
@@ -10,6 +11,7 @@ namespace {
 using platform::TDXImageList;
 using platform::testing::FilledSurface;
 using platform::testing::PixelAt;
+using platform::testing::ThreadStarts;
 
 TEST(ImageList, FindsNamesWithoutRegardToCaseInListOrder) {
     TDXImageList list;
@@ -86,6 +88,30 @@ TEST(ImageList, BuildsDisplaySurfacesInTheDisplayFormat) {
         EXPECT_EQ(empty.DisplaySurface()->format->format, display);
         EXPECT_EQ(PixelAt(*empty.DisplaySurface(), 2, 0), 0xFF0000u);
     }
+}
+
+// However few conversion threads the system lets start, every item gets its
+// display surface: the share of a thread that did not start is done by the
+// caller.
+TEST(ImageList, BuildsEveryDisplaySurfaceWhateverThreadsStart) {
+    for (const ThreadStarts starts :
+         {ThreadStarts::All, ThreadStarts::OnlyTheFirst, ThreadStarts::None}) {
+        SCOPED_TRACE(::testing::PrintToString(starts));
+        platform::testing::LetThreadsStart(starts);
+        TDXImageList list;
+        for (int i = 0; i < 40; ++i)
+            list.Items.Add("p" + std::to_string(i)).SetPicture(FilledSurface(i + 1, 2, 0xFF0000));
+        platform::SurfacePtr format_of{
+            SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 16, SDL_PIXELFORMAT_RGB565)};
+        list.BuildDisplaySurfaces(*format_of->format);
+        for (int i = 0; i < 40; ++i) {
+            SDL_Surface* surface = list.Items[i].DisplaySurface();
+            ASSERT_NE(surface, nullptr) << i;
+            EXPECT_EQ(surface->format->format, SDL_PIXELFORMAT_RGB565);
+            EXPECT_EQ(surface->w, i + 1);
+        }
+    }
+    platform::SetWorkerThreadStarter(nullptr);
 }
 
 // The picture is held once: a display in the drawn form draws the kept

@@ -1,12 +1,18 @@
 #include "platform/pictures/picture_batch_decoder.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/core/tests/thread_starts.h"
 #include "platform/pictures/picture_errors.h"
 #include "platform/pictures/tests/test_pictures.h"
+#include "rtl/tests/child_process.h"
+#include "rtl/tests/non_regular_files.h"
+#include "rtl/unique_fd.h"
 
 namespace {
 
@@ -15,7 +21,9 @@ using platform::testing::BmpBytes;
 using platform::testing::FilledSurface;
 using platform::testing::JpegBytes;
 using platform::testing::PixelAt;
+using platform::testing::ThreadStarts;
 using platform::testing::WriteFile;
+using rtl::testing::NonRegularFile;
 
 // Many more files than cores, each of its own width, so a picture handed to
 // the wrong place shows.
@@ -44,10 +52,18 @@ TEST(PictureBatchDecoder, HandsEachFileItsOwnPictureInListOrder) {
     }
 }
 
+class PictureBatchDecoderThreads : public ::testing::TestWithParam<ThreadStarts> {
+  protected:
+    void SetUp() override { platform::testing::LetThreadsStart(GetParam()); }
+    void TearDown() override { platform::SetWorkerThreadStarter(nullptr); }
+
+    platform::testing::ScratchFolder folder_;
+};
+
 // A missing or broken file is an error of its own turn: the pictures before
-// it come as usual, and so would the ones after it.
-TEST(PictureBatchDecoder, RaisesEachFilesErrorAtItsOwnTurn) {
-    platform::testing::ScratchFolder folder;
+// it come as usual, and so do the ones after it, whether the pictures are
+// decoded ahead or, with no thread to spare, on the caller's thread.
+TEST_P(PictureBatchDecoderThreads, RaisesEachFilesErrorAtItsOwnTurn) {
     WriteFile("good.bmp", BmpBytes(*FilledSurface(2, 2, 0xFFFFFF, SDL_PIXELFORMAT_BGR24)));
     WriteFile("bad.jpg", {'n', 'o'});
     PictureBatchDecoder decoder({{"good.bmp"}, {"data\\missing.bmp"}, {"bad.jpg"}, {"good.bmp"}});
@@ -57,17 +73,74 @@ TEST(PictureBatchDecoder, RaisesEachFilesErrorAtItsOwnTurn) {
     EXPECT_EQ(decoder.Take(3).picture.surface->w, 2);
 }
 
-// The loading stops at its first error; the files not taken are given up
-// without waiting for them all.
-TEST(PictureBatchDecoder, CanBeLeftBeforeEveryPictureIsTaken) {
-    platform::testing::ScratchFolder folder;
-    WriteFile("big.jpg", JpegBytes(400, 600, 0x204060));
-    const std::vector<PictureBatchDecoder::File> files(200, {"big.jpg"});
-    {
-        PictureBatchDecoder decoder(files);
-        EXPECT_EQ(decoder.Take(0).picture.surface->h, 600);
+// The number of times a file of the working folder named `name` has been
+// opened since Watch.
+class OpenCounter {
+  public:
+    void Watch() {
+        fd_.reset(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+        ASSERT_TRUE(fd_);
+        ASSERT_GE(::inotify_add_watch(fd_.get(), ".", IN_OPEN), 0);
     }
-    SUCCEED();
+    int Opens(const std::string& name) const {
+        int opens = 0;
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (ssize_t got; (got = ::read(fd_.get(), buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0 && name == event->name) ++opens;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return opens;
+    }
+
+  private:
+    rtl::UniqueFd fd_;
+};
+
+// The loading stops at its first error; the decoder then gives up the files
+// not yet taken, at once, with files in the batch that are not regular files
+// and could hold an open for ever. Without a worker thread nothing is
+// decoded ahead, so not one of the files left is opened.
+TEST_P(PictureBatchDecoderThreads, CanBeLeftBeforeEveryPictureIsTaken) {
+    WriteFile("good.bmp", BmpBytes(*FilledSurface(2, 2, 0xFFFFFF, SDL_PIXELFORMAT_BGR24)));
+    WriteFile("big.jpg", JpegBytes(400, 600, 0x204060));
+    std::vector<PictureBatchDecoder::File> files = {{"good.bmp"}};
+    for (const NonRegularFile kind : {NonRegularFile::Fifo, NonRegularFile::LinkToDevZero,
+                                      NonRegularFile::Socket, NonRegularFile::Folder}) {
+        const std::string name = "not_a_file_" + std::to_string(files.size()) + ".bmp";
+        ASSERT_TRUE(rtl::testing::MakeNonRegularFile(kind, name));
+        files.push_back({name});
+    }
+    files.resize(files.size() + 200, {"big.jpg"});
+    OpenCounter counter;
+    counter.Watch();
+
+    const auto outcome = rtl::testing::RunInChild([&] {
+        std::string result;
+        {
+            PictureBatchDecoder decoder(files);
+            result += std::to_string(decoder.Take(0).picture.surface->w);
+            for (std::size_t i = 1; i <= 4; ++i) {
+                try {
+                    decoder.Take(i);
+                } catch (const platform::EFOpenError&) {
+                    result += " refused";
+                }
+            }
+        }
+        return result;
+    });
+
+    ASSERT_TRUE(outcome.finished) << "the decoder waited";
+    EXPECT_EQ(outcome.result, "2 refused refused refused refused");
+    if (GetParam() == ThreadStarts::None) {
+        EXPECT_EQ(counter.Opens("big.jpg"), 0);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Threads, PictureBatchDecoderThreads,
+                         ::testing::Values(ThreadStarts::All, ThreadStarts::None));
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "platform/pictures/bmp_decoder.h"
@@ -8,6 +13,8 @@
 #include "platform/pictures/picture_errors.h"
 #include "platform/pictures/picture_file.h"
 #include "platform/pictures/tests/test_pictures.h"
+#include "rtl/tests/child_process.h"
+#include "rtl/tests/non_regular_files.h"
 
 namespace {
 
@@ -17,6 +24,7 @@ using platform::testing::FilledSurface;
 using platform::testing::JpegBytes;
 using platform::testing::PixelAt;
 using platform::testing::PutPixel;
+using rtl::testing::NonRegularFile;
 
 TEST(BmpDecoding, KeepsSizeColoursAndFormatOfTheFile) {
     for (const std::uint32_t format : {SDL_PIXELFORMAT_BGR24, SDL_PIXELFORMAT_INDEX8}) {
@@ -120,6 +128,90 @@ TEST(PictureDecoding, BadDataRaisesTheDecodersError) {
     }
 }
 
+void PutLittleEndian32(Bytes& bytes, std::size_t at, std::int32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+// A bitmap whose header declares another size than its pixels have.
+Bytes BmpDeclaring(Bytes bmp, std::int32_t width, std::int32_t height) {
+    PutLittleEndian32(bmp, 18, width);
+    PutLittleEndian32(bmp, 22, height);
+    return bmp;
+}
+
+// A JPEG whose frame header declares another size than it was made with.
+Bytes JpegDeclaring(Bytes jpeg, int width, int height) {
+    for (std::size_t i = 0; i + 9 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {  // start of a baseline frame
+            jpeg[i + 5] = static_cast<unsigned char>(height >> 8);
+            jpeg[i + 6] = static_cast<unsigned char>(height);
+            jpeg[i + 7] = static_cast<unsigned char>(width >> 8);
+            jpeg[i + 8] = static_cast<unsigned char>(width);
+            return jpeg;
+        }
+    }
+    throw std::runtime_error("no frame header");
+}
+
+// The address space the process holds now, in bytes.
+rlim_t AddressSpaceInUse() {
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// A header may declare more than any display could show, in a file of a few
+// bytes; the decoders refuse it with their error for an invalid picture
+// before allocating anything of that size. Each case runs in a child whose
+// address space may grow by 256 MB at most.
+TEST(PictureDecoding, RefusesADeclaredSizeTooBigBeforeAllocatingIt) {
+    const Bytes small_bmp = BmpBytes(*FilledSurface(16, 16, 0x102030, SDL_PIXELFORMAT_BGR24));
+    const Bytes small_jpeg = JpegBytes(8, 8, 0x102030);
+    const auto complete_bmp = [](int width, int height, std::uint32_t format) {
+        return BmpBytes(*FilledSurface(width, height, 0x102030, format));
+    };
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        bool jpeg;
+        const char* outcome;  // the error's message, or the size decoded
+    };
+    const Case cases[] = {
+        {"bmp of 1 KB declaring 30000 x 30000", BmpDeclaring(small_bmp, 30000, 30000), false,
+         "Bitmap image is not valid"},
+        {"bmp of 8193 x 1", complete_bmp(8193, 1, SDL_PIXELFORMAT_BGR24), false,
+         "Bitmap image is not valid"},
+        {"bmp of 1 x 8193 rows top down",
+         BmpDeclaring(complete_bmp(1, 8193, SDL_PIXELFORMAT_BGR24), 1, -8193), false,
+         "Bitmap image is not valid"},
+        {"bmp of 4001 x 4000 pixels", complete_bmp(4001, 4000, SDL_PIXELFORMAT_INDEX8), false,
+         "Bitmap image is not valid"},
+        {"bmp of 8192 x 1", complete_bmp(8192, 1, SDL_PIXELFORMAT_BGR24), false, "8192 x 1"},
+        {"jpeg of 540 bytes declaring 63016 x 63262", JpegDeclaring(small_jpeg, 63016, 63262), true,
+         "JPEG image is too big (63016 x 63262 pixels)"},
+        {"jpeg of 8193 x 8", JpegBytes(8193, 8, 0x102030), true,
+         "JPEG image is too big (8193 x 8 pixels)"},
+        {"jpeg of 8192 x 8", JpegBytes(8192, 8, 0x102030), true, "8192 x 8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = rtl::testing::RunInChild([&c] {
+            const rlimit limit{AddressSpaceInUse() + (256u << 20), RLIM_INFINITY};
+            if (::setrlimit(RLIMIT_AS, &limit) != 0) return std::string("no limit");
+            try {
+                const platform::DecodedPicture picture = platform::DecodePicture(c.bytes, c.jpeg);
+                return std::to_string(picture.surface->w) + " x " +
+                       std::to_string(picture.surface->h);
+            } catch (const std::exception& e) {
+                return std::string(e.what());
+            }
+        });
+        ASSERT_TRUE(outcome.finished);
+        EXPECT_EQ(outcome.result, c.outcome);
+    }
+}
+
 class PictureFiles : public ::testing::Test {
   protected:
     platform::testing::ScratchFolder folder_;
@@ -143,27 +235,41 @@ TEST_F(PictureFiles, ContentOfTheOtherKindIsADecodingError) {
 }
 
 TEST_F(PictureFiles, FileThatCannotBeOpenedNamesThePath) {
-    std::filesystem::create_directories("data/all_bmp/folder.bmp");
-    struct Case {
-        const char* literal;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"data\\all_bmp\\bon11.bmp",
-         "Cannot open file \"data\\all_bmp\\bon11.bmp\". No such file or directory"},
-        {"data\\all_bmp\\folder.bmp",
-         "Cannot open file \"data\\all_bmp\\folder.bmp\". Is a directory"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.literal);
-        try {
-            platform::LoadPicture(c.literal);
-            ADD_FAILURE() << "loaded";
-        } catch (const platform::EFOpenError& e) {
-            EXPECT_EQ(e.what(), std::string(c.message));
-        }
+    try {
+        platform::LoadPicture("data\\all_bmp\\bon11.bmp");
+        ADD_FAILURE() << "loaded";
+    } catch (const platform::EFOpenError& e) {
+        EXPECT_STREQ(e.what(),
+                     "Cannot open file \"data\\all_bmp\\bon11.bmp\". No such file or directory");
     }
 }
+
+class NotAPictureFile : public ::testing::TestWithParam<NonRegularFile> {
+  protected:
+    platform::testing::ScratchFolder folder_;
+};
+
+// A FIFO, a device, a socket or a folder in place of a picture is refused at
+// once, like a file that cannot be opened, instead of holding the loading.
+TEST_P(NotAPictureFile, IsRefusedWithoutWaiting) {
+    std::filesystem::create_directories("data/all_bmp");
+    ASSERT_TRUE(rtl::testing::MakeNonRegularFile(GetParam(), "data/all_bmp/bon11.bmp"));
+    const auto outcome = rtl::testing::RunInChild([] {
+        try {
+            platform::LoadPicture("data\\all_bmp\\bon11.bmp");
+        } catch (const platform::EFOpenError& e) {
+            return std::string(e.what());
+        }
+        return std::string("loaded");
+    });
+    ASSERT_TRUE(outcome.finished) << "the open waited";
+    EXPECT_EQ(outcome.result, "Cannot open file \"data\\all_bmp\\bon11.bmp\". Permission denied");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NotAPictureFile,
+                         ::testing::Values(NonRegularFile::Fifo, NonRegularFile::LinkToDevZero,
+                                           NonRegularFile::LinkToDevNull, NonRegularFile::Socket,
+                                           NonRegularFile::Folder));
 
 TEST_F(PictureFiles, UnknownExtensionIsRefusedBeforeOpening) {
     try {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
+#include "rtl/tests/child_process.h"
+#include "rtl/tests/non_regular_files.h"
 #include "sound_fixtures.h"
 
 namespace {
@@ -139,6 +142,30 @@ TEST_F(MediaPlayerTest, FilesThatCannotBeOpenedRaiseAndLeaveNothingOpen) {
             EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
         }
         EXPECT_THROW(player_.Play(), platform::EMCIDeviceError);
+    }
+}
+
+// A FIFO, a device, a socket or a folder in place of the music is refused
+// at once, like a file that cannot be read, instead of holding the open.
+TEST_F(MediaPlayerTest, NotARegularFileIsRefusedWithoutWaiting) {
+    using rtl::testing::NonRegularFile;
+    for (const NonRegularFile kind : {NonRegularFile::Fifo, NonRegularFile::LinkToDevZero,
+                                      NonRegularFile::Socket, NonRegularFile::Folder}) {
+        SCOPED_TRACE(::testing::PrintToString(kind));
+        const auto file = folder_.Path() / ("music" + std::to_string(int(kind)) + ".mp3");
+        ASSERT_TRUE(rtl::testing::MakeNonRegularFile(kind, file));
+        player_.FileName = file.string();
+        const auto outcome = rtl::testing::RunInChild([this] {
+            try {
+                player_.Open();
+            } catch (const platform::EMCIDeviceError& e) {
+                return std::string(e.what());
+            }
+            return std::string("opened");
+        });
+        ASSERT_TRUE(outcome.finished) << "the open waited";
+        EXPECT_EQ(outcome.result, "Cannot open the music file '" + file.string() +
+                                      "': the file cannot be found or read");
     }
 }
 
