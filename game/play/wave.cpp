@@ -2,8 +2,8 @@
 
 #include "game/global_game_state.h"
 #include "game/main_form.h"
-#include "game/play/bon_sprite.h"
-#include "game/play/mono_sprite.h"
+#include "game/play/bonus.h"
+#include "game/play/enemy.h"
 #include "game/sprite_picture.h"
 #include "rtl/random.h"
 

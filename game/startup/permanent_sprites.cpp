@@ -3,8 +3,8 @@
 #include "game/global_game_state.h"
 #include "game/main_form.h"
 #include "game/play/player_sprite.h"
-#include "game/screens/n_sprite.h"
-#include "game/screens/new_sprite.h"
+#include "game/screens/screen_panel.h"
+#include "game/screens/star.h"
 #include "game/sprite_picture.h"
 #include "rtl/random.h"
 

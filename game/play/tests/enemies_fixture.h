@@ -17,9 +17,9 @@
 
 #include "game/global_game_state.h"
 #include "game/main_form.h"
-#include "game/play/mono_sprite.h"
+#include "game/play/enemy.h"
+#include "game/play/enemy_shot.h"
 #include "game/play/player_sprite.h"
-#include "game/play/v_sprite.h"
 #include "game/sprite_picture.h"
 #include "game/tests/spine_fixture.h"
 #include "platform/core/sdl_handles.h"

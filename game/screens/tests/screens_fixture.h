@@ -20,8 +20,8 @@
 
 #include "game/global_game_state.h"
 #include "game/main_form.h"
-#include "game/screens/n_sprite.h"
-#include "game/screens/new_sprite.h"
+#include "game/screens/screen_panel.h"
+#include "game/screens/star.h"
 #include "game/tests/test_music.h"
 #include "platform/core/clock.h"
 #include "platform/core/sdl_handles.h"
