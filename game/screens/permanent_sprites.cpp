@@ -1,3 +1,5 @@
+#include "game/screens/permanent_sprites.h"
+
 #include <array>
 
 #include "game/global_game_state.h"
@@ -82,6 +84,10 @@ void TMainForm::Button2Click(platform::TObject*) {
     CreateStars(DXSpriteEngine);
     CreatePanels(DXSpriteEngine);
     CreatePlayer(DXSpriteEngine);
+}
+
+void ConnectPermanentSprites(TMainForm& form) {
+    form.Button2.OnClick = [&form](platform::TObject* sender) { form.Button2Click(sender); };
 }
 
 }  // namespace zel

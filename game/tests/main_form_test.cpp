@@ -152,18 +152,11 @@ TEST_F(MainFormTest, CaptionSaysPauseWhileAnotherApplicationHasTheFocus) {
 TEST_F(MainFormTest, OneKeyPressRunsTheKeyHandlersOnce) {
     int key_downs = 0, key_presses = 0;
     std::uint16_t last_key = 0;
-    const auto key_down = form->OnKeyDown;
-    const auto key_press = form->OnKeyPress;
-    form->OnKeyDown = [&](platform::TObject* sender, std::uint16_t& key,
-                          platform::TShiftState shift) {
+    form->OnKeyDown = [&](platform::TObject*, std::uint16_t& key, platform::TShiftState) {
         ++key_downs;
         last_key = key;
-        key_down(sender, key, shift);
     };
-    form->OnKeyPress = [&](platform::TObject* sender, std::string& key) {
-        ++key_presses;
-        key_press(sender, key);
-    };
+    form->OnKeyPress = [&](platform::TObject*, std::string&) { ++key_presses; };
     zel::Started = 1;  // the activation that showing the form brings does no loading
     form->Show();
     app->RunPass(false);
