@@ -29,6 +29,11 @@ TMainForm::TMainForm(platform::TApplication& application, platform::InputSources
         [this](const SDL_PixelFormat& format) { ImageList.BuildDisplaySurfaces(format); });
     DXDraw.OnInitialize = [this](platform::TObject* sender) { DXDrawInitialize(sender); };
     DXDraw.OnFinalize = [this](platform::TObject* sender) { DXDrawFinalize(sender); };
+    DXDraw.OnKeyDown = [this](platform::TObject* sender, std::uint16_t& key,
+                              platform::TShiftState shift) { DXDrawKeyDown(sender, key, shift); };
+    DXDraw.OnKeyPress = [this](platform::TObject* sender, std::string& key) {
+        DXDrawKeyPress(sender, key);
+    };
     DXDraw.OnMouseMove = [this](platform::TObject* sender, platform::TShiftState shift, int x,
                                 int y) { DXDrawMouseMove(sender, shift, x, y); };
 

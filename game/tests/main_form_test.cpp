@@ -149,6 +149,8 @@ TEST_F(MainFormTest, CaptionSaysPauseWhileAnotherApplicationHasTheFocus) {
     EXPECT_EQ(form->Caption(), app->Title());
 }
 
+// The display hands on to the form's handling any key that reaches it, so a
+// key that reached both would run the form's handlers twice.
 TEST_F(MainFormTest, OneKeyPressRunsTheKeyHandlersOnce) {
     int key_downs = 0, key_presses = 0;
     std::uint16_t last_key = 0;
@@ -187,8 +189,8 @@ TEST_F(MainFormTest, DisplayForwardsKeysToTheFormsHandling) {
     form->OnKeyPress = [&](platform::TObject*, std::string&) { ++key_presses; };
     std::uint16_t key = 13;
     std::string character = "1";
-    form->DXDrawKeyDown(&form->DXDraw, key, {});
-    form->DXDrawKeyPress(&form->DXDraw, character);
+    form->DXDraw.OnKeyDown(&form->DXDraw, key, {});
+    form->DXDraw.OnKeyPress(&form->DXDraw, character);
     EXPECT_EQ(key_downs, 1);
     EXPECT_EQ(key_presses, 1);
 }
