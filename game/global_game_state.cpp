@@ -2,33 +2,33 @@
 
 namespace zel {
 
-TGameState GameState = gsMenu;
-std::int32_t MenuIndex = 1;
-double Health = 100.0;
-std::int32_t Points = 0;
-std::int32_t Level = 0;
+TGameState GameState;
+std::int32_t MenuIndex;
+double Health;
+std::int32_t Points;
+std::int32_t Level;
 OneBasedArray<std::int32_t, 3> Ammo;
-std::int32_t Weapon = 1;
-std::int32_t ShieldTicks = 0;
-bool FireReady = true;
-std::int32_t SwitchDelay = 0;
-bool CheatFlag = false;
-bool EnemyFireOn = false;
-std::int32_t TickCount = 0;
-std::int32_t AnimFrame = 1;
-double TargetY = 300.0;
-double HudY = -1000.0;
-double LevelTextX = 0.0;
-std::int32_t RecordsX = 0;
-std::int32_t CreditsShift = 0;
-std::int32_t ReadShift = 0;
-std::int32_t InfoShift = 0;
+std::int32_t Weapon;
+std::int32_t ShieldTicks;
+bool FireReady;
+std::int32_t SwitchDelay;
+bool CheatFlag;
+bool EnemyFireOn;
+std::int32_t TickCount;
+std::int32_t AnimFrame;
+double TargetY;
+double HudY;
+double LevelTextX;
+std::int32_t RecordsX;
+std::int32_t CreditsShift;
+std::int32_t ReadShift;
+std::int32_t InfoShift;
 OneBasedArray<std::string, 10> RecordNames;
 OneBasedArray<std::int32_t, 10> RecordScores;
 OneBasedArray<std::int32_t, 10> GameOptions;
-bool MusicOn = false;
-std::int32_t Started = 0;
-TPlayerSprite* PlayerSprite = nullptr;
+bool MusicOn;
+std::int32_t Started;
+TPlayerSprite* PlayerSprite;
 
 void ResetGlobalGameState() {
     GameState = gsMenu;
@@ -59,5 +59,17 @@ void ResetGlobalGameState() {
     Started = 0;
     PlayerSprite = nullptr;
 }
+
+namespace {
+
+// The program starts from the same values that ResetGlobalGameState puts
+// back, so they are written in one place. Defined after every global, so
+// they all stand when it runs.
+struct StartValues {
+    StartValues() { ResetGlobalGameState(); }
+};
+const StartValues kStartValues;
+
+}  // namespace
 
 }  // namespace zel

@@ -29,6 +29,11 @@ TMainForm::TMainForm(platform::TApplication& application, platform::InputSources
         [this](const SDL_PixelFormat& format) { ImageList.BuildDisplaySurfaces(format); });
     DXDraw.OnInitialize = [this](platform::TObject* sender) { DXDrawInitialize(sender); };
     DXDraw.OnFinalize = [this](platform::TObject* sender) { DXDrawFinalize(sender); };
+    DXDraw.OnKeyDown = [this](platform::TObject* sender, std::uint16_t& key,
+                              platform::TShiftState shift) { DXDrawKeyDown(sender, key, shift); };
+    DXDraw.OnKeyPress = [this](platform::TObject* sender, std::string& key) {
+        DXDrawKeyPress(sender, key);
+    };
     DXDraw.OnMouseMove = [this](platform::TObject* sender, platform::TShiftState shift, int x,
                                 int y) { DXDrawMouseMove(sender, shift, x, y); };
 
@@ -50,15 +55,8 @@ TMainForm::TMainForm(platform::TApplication& application, platform::InputSources
     Mp1.OnNotify = [this](platform::TMediaPlayer& sender) { Mp1Notify(sender); };
 
     Label1.Caption = "100";
-    Button1.OnClick = [this](platform::TObject* sender) { Button1Click(sender); };
-    Button2.OnClick = [this](platform::TObject* sender) { Button2Click(sender); };
 
-    OnActivate = [this](platform::TObject* sender) { FormActivate(sender); };
     OnClose = [this](platform::TObject* sender) { FormClose(sender); };
-    OnKeyDown = [this](platform::TObject* sender, std::uint16_t& key, platform::TShiftState shift) {
-        FormKeyDown(sender, key, shift);
-    };
-    OnKeyPress = [this](platform::TObject* sender, std::string& key) { FormKeyPress(sender, key); };
 
     // The form's OnCreate: runs once the components stand, before any other
     // form exists; an error in it is shown like any handler's.

@@ -6,9 +6,11 @@
 //
 // The game's main form: the playfield with every component the game relies on
 // and the handlers of its events. Each handler lives in the file of its own
-// concern (frame_loop.cpp, game_tick.cpp, startup/form_activate.cpp,
-// screens/game_keys.cpp, startup/permanent_sprites.cpp, play/wave.cpp);
-// main_form.cpp holds the creation, the small handlers and PlaySound.
+// concern; main_form.cpp holds the creation, the small handlers and PlaySound,
+// and the creation connects the handlers of this folder only. The handlers
+// of the folders above (FormActivate in startup/, FormKeyDown, FormKeyPress
+// and Button2Click in screens/, Button1Click in play/) are connected by their
+// own folders, and startup/ connects them all when it creates the form.
 
 #include <cstdint>
 #include <string>
@@ -16,10 +18,9 @@
 
 #include "game/canvas_text_output.h"
 #include "game/drawn_frame.h"
-#include "game/hidden_button.h"
-#include "game/hidden_label.h"
 #include "game/text_output.h"
 #include "platform/controls/dx_draw.h"
+#include "platform/core/object.h"
 #include "platform/forms/application.h"
 #include "platform/forms/control.h"
 #include "platform/forms/dx_timer.h"
@@ -33,6 +34,19 @@
 #include "platform/sprites/sprite_engine.h"
 
 namespace zel {
+
+// A button that is never shown: an internal command whose click handler the
+// code runs (Button1 spawns a wave, Button2 creates the permanent sprites).
+struct THiddenButton : platform::TObject {
+    platform::TNotifyEvent OnClick;
+    void Click() { platform::Fire(OnClick, this); }
+};
+
+// A label that is never shown: its caption carries a text between handlers
+// (Label1 carries the final score to the result dialog).
+struct THiddenLabel {
+    std::string Caption;
+};
 
 class TMainForm : public platform::TForm {
   public:

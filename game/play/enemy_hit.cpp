@@ -4,8 +4,8 @@
 
 #include "game/global_game_state.h"
 #include "game/main_form.h"
-#include "game/play/mono_sprite.h"
-#include "game/play/v_sprite.h"
+#include "game/play/enemy.h"
+#include "game/play/enemy_shot.h"
 
 namespace zel {
 

@@ -5,9 +5,9 @@
 
 #include "game/global_game_state.h"
 #include "game/main_form.h"
-#include "game/play/armo_sprite.h"
+#include "game/play/enemy.h"
 #include "game/play/enemy_hit.h"
-#include "game/play/mono_sprite.h"
+#include "game/play/player_shot.h"
 #include "game/records/result_dialog.h"
 #include "game/round_half_even.h"
 #include "game/sprite_picture.h"

@@ -1,9 +1,10 @@
+#include "game/play/wave.h"
+
 #include <string>
 
 #include "game/global_game_state.h"
-#include "game/main_form.h"
-#include "game/play/bon_sprite.h"
-#include "game/play/mono_sprite.h"
+#include "game/play/bonus.h"
+#include "game/play/enemy.h"
 #include "game/sprite_picture.h"
 #include "rtl/random.h"
 
@@ -57,6 +58,10 @@ void TMainForm::Button1Click(platform::TObject*) {
     rtl::Randomize();
     for (int i = 0; i < 2 * Level + 1; ++i) CreateBonus(DXSpriteEngine);
     for (int i = 0; i < kEnemiesPerWave; ++i) CreateEnemy(DXSpriteEngine);
+}
+
+void ConnectWaveCommand(TMainForm& form) {
+    form.Button1.OnClick = [&form](platform::TObject* sender) { form.Button1Click(sender); };
 }
 
 }  // namespace zel

@@ -1,19 +1,16 @@
+#include "game/screens/game_keys.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "game/global_game_state.h"
 #include "game/main_form.h"
+#include "platform/input/virtual_keys.h"
 
 namespace zel {
 
 namespace {
-
-// Virtual-key codes of the keys that drive the game states.
-constexpr std::uint16_t kKeyEnter = 13;
-constexpr std::uint16_t kKeyEscape = 27;
-constexpr std::uint16_t kKeyUp = 38;
-constexpr std::uint16_t kKeyDown = 40;
 
 constexpr std::int32_t kMainMenuItems = 6;
 constexpr std::int32_t kPauseMenuItems = 3;
@@ -26,9 +23,10 @@ constexpr std::string_view kCheatKey = "j";
 // Up and Down move the highlight; Up, Down and Enter sound; the highlight
 // wraps round within 1..items.
 void MoveHighlight(std::uint16_t key, std::int32_t items) {
-    if (key == kKeyDown) ++MenuIndex;
-    if (key == kKeyUp) --MenuIndex;
-    if (key == kKeyUp || key == kKeyDown || key == kKeyEnter) PlaySound("Menu");
+    if (key == platform::vk::Down) ++MenuIndex;
+    if (key == platform::vk::Up) --MenuIndex;
+    if (key == platform::vk::Up || key == platform::vk::Down || key == platform::vk::Return)
+        PlaySound("Menu");
     if (MenuIndex <= 0) MenuIndex = items;
     if (MenuIndex >= items + 1) MenuIndex = 1;
 }
@@ -60,7 +58,7 @@ void ContinueAfterLevel(TMainForm& form, platform::TObject* sender) {
 
 void MainMenuKey(TMainForm& form, platform::TObject* sender, std::uint16_t key) {
     MoveHighlight(key, kMainMenuItems);
-    if (key != kKeyEnter) return;
+    if (key != platform::vk::Return) return;
     switch (MenuIndex) {
         case 1:
             NewGame(form, sender);
@@ -87,7 +85,7 @@ void MainMenuKey(TMainForm& form, platform::TObject* sender, std::uint16_t key) 
 
 void PauseMenuKey(TMainForm& form, std::uint16_t key) {
     MoveHighlight(key, kPauseMenuItems);
-    if (key != kKeyEnter) return;
+    if (key != platform::vk::Return) return;
     switch (MenuIndex) {
         case 1:
             // Health may have run out after the frame's last game-over test.
@@ -110,7 +108,7 @@ void PauseMenuKey(TMainForm& form, std::uint16_t key) {
 // An information screen is left with Enter only once its panel rests in
 // place, which its gate shows as the last frame left it.
 void LeaveScreenKey(TGameState screen, bool gate_open, std::uint16_t key) {
-    if (GameState == screen && gate_open && key == kKeyEnter) GameState = gsMenu;
+    if (GameState == screen && gate_open && key == platform::vk::Return) GameState = gsMenu;
 }
 
 }  // namespace
@@ -122,13 +120,13 @@ void TMainForm::FormKeyDown(platform::TObject* Sender, std::uint16_t& Key, platf
     const std::uint16_t key = Key;
     if (GameState == gsMenu) MainMenuKey(*this, Sender, key);
     if (GameState == gsPauseMenu) PauseMenuKey(*this, key);
-    if (GameState == gsLevelDone && key == kKeyEnter && LevelTextX == 0.0)
+    if (GameState == gsLevelDone && key == platform::vk::Return && LevelTextX == 0.0)
         ContinueAfterLevel(*this, Sender);
     LeaveScreenKey(gsCredits, CreditsShift >= 0, key);
     LeaveScreenKey(gsRecords, RecordsX == 400, key);
     LeaveScreenKey(gsInfoScreen, InfoShift == 0, key);
     LeaveScreenKey(gsReadScreen, ReadShift == 0, key);
-    if (GameState == gsPlaying && key == kKeyEscape) {
+    if (GameState == gsPlaying && key == platform::vk::Escape) {
         GameState = gsPauseMenu;
         MenuIndex = 1;
     }
@@ -147,6 +145,14 @@ void TMainForm::FormKeyPress(platform::TObject*, std::string& Key) {
     } else if (Key == "3") {
         Weapon = 3;
     }
+}
+
+void ConnectGameKeys(TMainForm& form) {
+    form.OnKeyDown = [&form](platform::TObject* sender, std::uint16_t& key,
+                             platform::TShiftState shift) { form.FormKeyDown(sender, key, shift); };
+    form.OnKeyPress = [&form](platform::TObject* sender, std::string& key) {
+        form.FormKeyPress(sender, key);
+    };
 }
 
 }  // namespace zel

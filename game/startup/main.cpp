@@ -1,12 +1,14 @@
 // The start-up routine of Zel: the application, then the main form (whose
-// creation sets the start values), the loading screen and the result dialog,
-// then the event loop until the main form closes.
+// creation sets the start values) with the handlers of every game folder
+// connected, the loading screen and the result dialog, then the event loop
+// until the main form closes.
 #include <cstdio>
 #include <exception>
 
 #include "game/main_form.h"
 #include "game/records/result_dialog.h"
 #include "game/startup/loading_screen.h"
+#include "game/startup/main_form_handlers.h"
 #include "platform/forms/application.h"
 #include "rtl/file_size_signal.h"
 
@@ -36,6 +38,7 @@ int main() {
     try {
         platform::TApplication application;
         GlobalForm<zel::TMainForm> main_form(zel::MainForm, application);
+        zel::ConnectMainFormHandlers(*zel::MainForm);
         GlobalForm<zel::TForm1> loading_screen(zel::Form1, application);
         GlobalForm<zel::TForm2> result_dialog(zel::Form2, application);
         application.Run();

@@ -1,9 +1,11 @@
 #pragma once
 
 // A headless game in a scratch working directory of its own: an application
-// on a stepped clock with its message boxes recorded and the main form, for
-// the tests that lay out their own small data folder (the text files, and for
-// the start-up tests the pictures and the music too).
+// on a stepped clock with its message boxes recorded, the random generator
+// in its program-start state, and the main form. Every game folder's test
+// fixture is built on it; the tests that need data lay out their own small
+// data folder there (the text files, and for the start-up tests the pictures
+// and the music too).
 
 #include <SDL.h>
 #include <stdlib.h>
@@ -23,7 +25,9 @@
 #include "platform/forms/application.h"
 #include "platform/forms/message_boxes.h"
 #include "platform/forms/tests/headless_application.h"
+#include "platform/input/dx_input.h"
 #include "rtl/kept_in_out_error.h"
+#include "rtl/random.h"
 #include "rtl/tests/working_folder.h"
 
 namespace zel::testing {
@@ -48,11 +52,16 @@ inline std::string Options(int bit_depth, int full_screen) {
 }
 
 // One run of the game, from the main form's creation on, in a scratch
-// working directory of its own. The main form is not shown yet: the fixtures
-// built on this one show it once their own forms stand.
+// working directory of its own, with the main form's input read from
+// `input` (the devices themselves when it is empty). The main form is not
+// shown yet, and only the handlers of the game's root folder are connected:
+// the fixtures built on this one connect their own folders' handlers and
+// show the form once their own forms stand. Every global of the game starts
+// from its program-start value and is put back afterwards.
 class HeadlessGame {
   public:
-    explicit HeadlessGame(const char* folder_prefix = "zel_game_") {
+    explicit HeadlessGame(const char* folder_prefix = "zel_game_",
+                          platform::InputSources input = {}) {
         previous_ = std::filesystem::current_path();
         std::string pattern =
             (std::filesystem::temp_directory_path() / (std::string(folder_prefix) + "XXXXXX"))
@@ -63,10 +72,11 @@ class HeadlessGame {
 
         zel::ResetGlobalGameState();
         rtl::ClearKeptInOutError();
+        saved_random_ = rtl::ReplaceRandomGenerator(nullptr);
         app = platform::testing::MakeHeadlessApplication(clock);
         app->SetMessageBoxes(&boxes);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-        main = std::make_unique<zel::TMainForm>(*app);
+        main = std::make_unique<zel::TMainForm>(*app, std::move(input));
         zel::MainForm = main.get();
     }
 
@@ -76,9 +86,11 @@ class HeadlessGame {
         main.reset();
         app.reset();
         rtl::ClearKeptInOutError();
+        rtl::ReplaceRandomGenerator(std::move(saved_random_));
         std::filesystem::current_path(previous_);
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
+        zel::ResetGlobalGameState();
     }
 
     HeadlessGame(const HeadlessGame&) = delete;
@@ -93,7 +105,7 @@ class HeadlessGame {
 
     static void Write(std::string_view literal, const Bytes& bytes) {
         const std::filesystem::path path = Place(literal);
-        std::filesystem::create_directories(path.parent_path());
+        if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()),
                    static_cast<std::streamsize>(bytes.size()));
@@ -103,9 +115,14 @@ class HeadlessGame {
     }
     static void Remove(std::string_view literal) { std::filesystem::remove(Place(literal)); }
 
-    // One activation of the main form, run as the event loop runs handlers.
-    void Activate() {
-        app->Guard([this] { main->FormActivate(main.get()); });
+    // Writes `wave` as a music file into the scratch folder and opens it in
+    // the main form's music player, for the tests whose game steps play or
+    // stop the music.
+    void OpenMusic(const Bytes& wave) {
+        const std::string name = "music" + std::to_string(++music_files_) + ".wav";
+        Write(name, wave);
+        main->Mp1.FileName = (folder_ / name).string();
+        main->Mp1.Open();
     }
 
     std::vector<std::string> BoxTexts() const {
@@ -120,8 +137,10 @@ class HeadlessGame {
     std::unique_ptr<zel::TMainForm> main;
 
   private:
+    std::unique_ptr<rtl::RandomGenerator> saved_random_;
     std::filesystem::path previous_;
     std::filesystem::path folder_;
+    int music_files_ = 0;
 };
 
 }  // namespace zel::testing

@@ -149,21 +149,16 @@ TEST_F(MainFormTest, CaptionSaysPauseWhileAnotherApplicationHasTheFocus) {
     EXPECT_EQ(form->Caption(), app->Title());
 }
 
+// The display hands on to the form's handling any key that reaches it, so a
+// key that reached both would run the form's handlers twice.
 TEST_F(MainFormTest, OneKeyPressRunsTheKeyHandlersOnce) {
     int key_downs = 0, key_presses = 0;
     std::uint16_t last_key = 0;
-    const auto key_down = form->OnKeyDown;
-    const auto key_press = form->OnKeyPress;
-    form->OnKeyDown = [&](platform::TObject* sender, std::uint16_t& key,
-                          platform::TShiftState shift) {
+    form->OnKeyDown = [&](platform::TObject*, std::uint16_t& key, platform::TShiftState) {
         ++key_downs;
         last_key = key;
-        key_down(sender, key, shift);
     };
-    form->OnKeyPress = [&](platform::TObject* sender, std::string& key) {
-        ++key_presses;
-        key_press(sender, key);
-    };
+    form->OnKeyPress = [&](platform::TObject*, std::string&) { ++key_presses; };
     zel::Started = 1;  // the activation that showing the form brings does no loading
     form->Show();
     app->RunPass(false);
@@ -194,8 +189,8 @@ TEST_F(MainFormTest, DisplayForwardsKeysToTheFormsHandling) {
     form->OnKeyPress = [&](platform::TObject*, std::string&) { ++key_presses; };
     std::uint16_t key = 13;
     std::string character = "1";
-    form->DXDrawKeyDown(&form->DXDraw, key, {});
-    form->DXDrawKeyPress(&form->DXDraw, character);
+    form->DXDraw.OnKeyDown(&form->DXDraw, key, {});
+    form->DXDraw.OnKeyPress(&form->DXDraw, character);
     EXPECT_EQ(key_downs, 1);
     EXPECT_EQ(key_presses, 1);
 }

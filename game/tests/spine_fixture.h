@@ -1,9 +1,7 @@
 #pragma once
 
-// A main form on SDL's dummy drivers: a clock the test steps, message boxes
-// recorded, a scripted keyboard and joystick, and the text layer recorded
-// instead of drawn. Every global of the game starts from its program-start
-// value and is put back afterwards.
+// The headless game's main form with a scripted keyboard and joystick and
+// the text layer recorded instead of drawn.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -13,18 +11,16 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/global_game_state.h"
 #include "game/main_form.h"
-#include "game/tests/test_music.h"
+#include "game/tests/headless_game.h"
 #include "game/text_output.h"
-#include "platform/core/clock.h"
-#include "platform/forms/application.h"
-#include "platform/forms/message_boxes.h"
-#include "platform/forms/tests/headless_application.h"
+#include "platform/input/dx_input.h"
 #include "platform/input/tests/fake_joystick.h"
 #include "platform/sound/tests/sound_fixtures.h"
 
@@ -71,36 +67,28 @@ inline std::vector<std::uint8_t> SilentWave(int milliseconds) {
     return platform::testing::MakeWave(11025, 16, milliseconds / 1000.0);
 }
 
-class SpineTest : public ::testing::Test {
-  protected:
-    SpineTest() {
-        zel::ResetGlobalGameState();
-        app = platform::testing::MakeHeadlessApplication(clock);
-        app->SetMessageBoxes(&boxes);
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+// A keyboard whose held keys and a joystick whose reading the test scripts,
+// with the game always in the foreground.
+struct ScriptedInput {
+    platform::InputSources Sources() {
         platform::InputSources input;
-        input.keyboard = [](SDL_Scancode) { return false; };
+        input.keyboard = [this](SDL_Scancode key) { return held.count(key) > 0; };
         input.joystick = std::make_unique<platform::testing::FakeJoystick>(joystick);
         input.has_focus = [] { return true; };
-        form = std::make_unique<zel::TMainForm>(*app, std::move(input));
-        zel::MainForm = form.get();
-        form->SetTextOutput(&texts);
+        return input;
     }
 
-    ~SpineTest() override {
-        zel::MainForm = nullptr;
-        form.reset();
-        app.reset();
-        if (!folder.empty()) std::filesystem::remove_all(folder);
-        zel::ResetGlobalGameState();
-    }
+    std::set<SDL_Scancode> held;
+    std::shared_ptr<platform::testing::FakeJoystickState> joystick =
+        std::make_shared<platform::testing::FakeJoystickState>();
+};
+
+class SpineTest : public ::testing::Test, public ScriptedInput, public HeadlessGame {
+  protected:
+    SpineTest() : HeadlessGame("zel_spine_", Sources()) { form->SetTextOutput(&texts); }
 
     // Opens the music player on a short silent file.
-    void OpenMusic(int milliseconds = 2000) {
-        folder = zel::testing::OpenTestMusic(form->Mp1,
-                                             "zel_spine_" + std::to_string(++folders_made_) + "_",
-                                             this, SilentWave(milliseconds));
-    }
+    void OpenMusic(int milliseconds = 2000) { HeadlessGame::OpenMusic(SilentWave(milliseconds)); }
 
     // Runs the event loop's messages until `done` holds or `timeout_ms` have
     // passed on the real clock (the music plays in real time).
@@ -119,17 +107,9 @@ class SpineTest : public ::testing::Test {
     // One frame as the frame timer runs it.
     void Frame(int lag_count = 16) { form->DXTimerTimer(&form->DXTimer, lag_count); }
 
-    platform::SteppedClock clock;
-    platform::MessageBoxRecorder boxes;
-    std::shared_ptr<platform::testing::FakeJoystickState> joystick =
-        std::make_shared<platform::testing::FakeJoystickState>();
+    // The spine's tests call the main form `form`.
+    std::unique_ptr<zel::TMainForm>& form = main;
     TextRecorder texts;
-    std::filesystem::path folder;
-    std::unique_ptr<platform::TApplication> app;
-    std::unique_ptr<zel::TMainForm> form;
-
-  private:
-    static inline int folders_made_ = 0;
 };
 
 }  // namespace zel::testing

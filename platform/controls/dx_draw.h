@@ -17,6 +17,7 @@
 #include "platform/display/frame_pacer.h"
 #include "platform/display/text_canvas.h"
 #include "platform/forms/control.h"
+#include "platform/forms/form.h"
 
 namespace platform {
 
@@ -91,6 +92,12 @@ class TDXDraw : public TControl {
 
     TNotifyEvent OnInitialize;
     TNotifyEvent OnFinalize;
+    // The display is no tab stop and never takes the keyboard focus, so the
+    // event loop gives every key to its form and never runs these; a form
+    // connects them only to hand on to its own handling a key that would
+    // reach the display.
+    TKeyEvent OnKeyDown;
+    TKeyPressEvent OnKeyPress;
 
     bool FullScreen() const { return full_screen_; }
     const FramePacer& Pacer() const { return pacer_; }

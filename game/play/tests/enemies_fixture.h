@@ -1,6 +1,6 @@
 #pragma once
 
-// The main form on the spine's headless application, with small pictures of
+// The spine's main form with play's handlers connected, small pictures of
 // every name the enemies, their shots, the bonuses and the player show, each
 // kind of name with a size of its own so a test sees which picture gave a
 // size, and a scripted random generator. Sounds are counted by the
@@ -17,9 +17,10 @@
 
 #include "game/global_game_state.h"
 #include "game/main_form.h"
-#include "game/play/mono_sprite.h"
+#include "game/play/enemy.h"
+#include "game/play/enemy_shot.h"
 #include "game/play/player_sprite.h"
-#include "game/play/v_sprite.h"
+#include "game/play/wave.h"
 #include "game/sprite_picture.h"
 #include "game/tests/spine_fixture.h"
 #include "platform/core/sdl_handles.h"
@@ -51,6 +52,7 @@ class EnemiesTest : public zel::testing::SpineTest {
     static constexpr int kPlayerWidth = 60, kPlayerHeight = 30;
 
     EnemiesTest() {
+        zel::ConnectWaveCommand(*form);
         auto scripted = std::make_unique<ScriptedRandom>();
         random = scripted.get();
         saved_random_ = rtl::ReplaceRandomGenerator(std::move(scripted));

@@ -1,4 +1,4 @@
-#include "game/play/bon_sprite.h"
+#include "game/play/bonus.h"
 #include "game/play/enemy_hit.h"
 #include "game/play/tests/enemies_fixture.h"
 

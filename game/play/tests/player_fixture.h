@@ -1,44 +1,35 @@
 #pragma once
 
-// The main form on a headless application with a stepped clock, recorded
-// message boxes, a fresh random generator, a scripted keyboard and joystick,
-// small pictures for the player, its shots, the enemies and the bonuses, an
-// opened music file and a result dialog that closes at once. The player and
+// The headless game's main form with a scripted keyboard and joystick,
+// play's handlers connected, small pictures for the player, its shots, the
+// enemies and the bonuses, an opened music file and a result dialog that
+// closes at once. The player and
 // other sprites are placed by the test; frames move every sprite but the
 // enemies (whose own flight is not under test here) in creation order. Every
 // hit on an enemy is recorded instead of scored.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "game/global_game_state.h"
 #include "game/main_form.h"
-#include "game/play/armo_sprite.h"
-#include "game/play/bon_sprite.h"
+#include "game/play/bonus.h"
+#include "game/play/enemy.h"
 #include "game/play/enemy_hit.h"
-#include "game/play/mono_sprite.h"
+#include "game/play/player_shot.h"
 #include "game/play/player_sprite.h"
+#include "game/play/wave.h"
 #include "game/records/result_dialog.h"
 #include "game/sprite_picture.h"
 #include "game/tests/spine_fixture.h"
-#include "game/tests/test_music.h"
-#include "platform/core/clock.h"
 #include "platform/core/sdl_handles.h"
-#include "platform/forms/application.h"
-#include "platform/forms/message_boxes.h"
-#include "platform/forms/tests/headless_application.h"
 #include "platform/input/tests/fake_joystick.h"
-#include "rtl/random.h"
 
 namespace zel::testing {
 
@@ -50,7 +41,7 @@ struct DialogVisit {
     std::string final_score;
 };
 
-class PlayerTest : public ::testing::Test {
+class PlayerTest : public ::testing::Test, public ScriptedInput, public HeadlessGame {
   protected:
     static constexpr int kPlayerWidth = 60, kPlayerHeight = 30;
     static constexpr int kShotWidth = 10, kShotHeight = 4;
@@ -58,22 +49,14 @@ class PlayerTest : public ::testing::Test {
     // Bonus pictures differ in size by kind, so a test sees which gave a size.
     static constexpr int BonusSize(int kind) { return 18 + kind; }
 
-    PlayerTest() : app_(platform::testing::MakeHeadlessApplication(clock_)) {
-        app_->SetMessageBoxes(&boxes_);
-        zel::ResetGlobalGameState();
-        saved_random_ = rtl::ReplaceRandomGenerator(nullptr);
-        platform::InputSources input;
-        input.keyboard = [this](SDL_Scancode key) { return held_.count(key) > 0; };
-        joystick_->reading.present = true;
-        input.joystick = std::make_unique<platform::testing::FakeJoystick>(joystick_);
-        input.has_focus = [] { return true; };
-        form_ = std::make_unique<zel::TMainForm>(*app_, std::move(input));
-        zel::MainForm = form_.get();
-        dialog_ = std::make_unique<zel::TForm2>(*app_);
+    PlayerTest() : HeadlessGame("zel_player_", Sources()) {
+        joystick->reading.present = true;
+        zel::ConnectWaveCommand(*main);
+        dialog_ = std::make_unique<zel::TForm2>(*app);
         zel::Form2 = dialog_.get();
         dialog_->OnActivate = [this](platform::TObject*) { CloseDialog(); };
         AddPictures();
-        OpenMusic();
+        OpenMusic(zel::testing::SilentWave(1000));
         zel::GameState = zel::gsPlaying;
         zel::Level = 1;
     }
@@ -81,16 +64,10 @@ class PlayerTest : public ::testing::Test {
     ~PlayerTest() override {
         zel::Form2 = nullptr;
         dialog_.reset();
-        zel::MainForm = nullptr;
-        form_.reset();
-        rtl::ReplaceRandomGenerator(std::move(saved_random_));
-        zel::ResetGlobalGameState();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
 
-    zel::TMainForm& Form() { return *form_; }
-    platform::TDXSpriteEngine& Engine() { return form_->DXSpriteEngine; }
+    zel::TMainForm& Form() { return *main; }
+    platform::TDXSpriteEngine& Engine() { return main->DXSpriteEngine; }
 
     // The player as the permanent sprites create it, at (x, y).
     zel::TPlayerSprite& CreatePlayer(double x = 100, double y = 280) {
@@ -140,8 +117,8 @@ class PlayerTest : public ::testing::Test {
     // The shots alive in the engine, in the order they were fired.
     std::vector<zel::TArmoSprite*> Shots() const {
         std::vector<zel::TArmoSprite*> shots;
-        for (int i = 0; i < form_->DXSpriteEngine.Count(); ++i)
-            if (auto* shot = dynamic_cast<zel::TArmoSprite*>(form_->DXSpriteEngine.Items(i)))
+        for (int i = 0; i < main->DXSpriteEngine.Count(); ++i)
+            if (auto* shot = dynamic_cast<zel::TArmoSprite*>(main->DXSpriteEngine.Items(i)))
                 shots.push_back(shot);
         return shots;
     }
@@ -149,7 +126,7 @@ class PlayerTest : public ::testing::Test {
     // One frame: the input refresh, the move pass over every sprite that
     // exists when it starts (enemies keep their place), and the purge.
     void Frame(int lag_ms = 16) {
-        form_->DXInput.Update();
+        main->DXInput.Update();
         const int count = Engine().Count();
         for (int i = 0; i < count; ++i) {
             platform::TSprite* sprite = Engine().Items(i);
@@ -160,27 +137,27 @@ class PlayerTest : public ::testing::Test {
     void Frames(int count, int lag_ms = 16) {
         for (int i = 0; i < count; ++i) Frame(lag_ms);
     }
-    void Tick() { form_->Timer1Timer(&form_->Timer1); }
+    void Tick() { main->Timer1Timer(&main->Timer1); }
 
-    void Hold(SDL_Scancode key) { held_.insert(key); }
-    void Release(SDL_Scancode key) { held_.erase(key); }
+    void Hold(SDL_Scancode key) { held.insert(key); }
+    void Release(SDL_Scancode key) { held.erase(key); }
     // Raw stick axes, -32768 to 32767.
-    void Stick(int x, int y) { joystick_->reading.axes = {x, y, 0}; }
+    void Stick(int x, int y) { joystick->reading.axes = {x, y, 0}; }
 
     // Sounds played: every sound effect also starts the joystick's jolt.
-    std::size_t Sounds() const { return joystick_->played.size(); }
+    std::size_t Sounds() const { return joystick->played.size(); }
 
     std::vector<DialogVisit> dialog_visits;
 
   private:
     void CloseDialog() {
-        dialog_visits.push_back({form_->Timer1.Enabled(), form_->DXTimer.Enabled(), zel::GameState,
-                                 form_->Label1.Caption});
+        dialog_visits.push_back({main->Timer1.Enabled(), main->DXTimer.Enabled(), zel::GameState,
+                                 main->Label1.Caption});
         dialog_->SetModalResult(platform::mrOk);
     }
 
     void AddPicture(const std::string& name, int width, int height) {
-        platform::TPictureCollectionItem& item = *form_->ImageList.Items.Find(name);
+        platform::TPictureCollectionItem& item = *main->ImageList.Items.Find(name);
         platform::SurfacePtr picture(
             SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888));
         SDL_FillRect(picture.get(), nullptr, 0xFFFFFF);
@@ -202,21 +179,7 @@ class PlayerTest : public ::testing::Test {
         AddPicture("Ufo1", kEnemySize, kEnemySize);
     }
 
-    void OpenMusic() {
-        folder_ = zel::testing::OpenTestMusic(form_->Mp1, "zel_player_", this,
-                                              zel::testing::SilentWave(1000));
-    }
-
-    platform::SteppedClock clock_;
-    platform::MessageBoxRecorder boxes_;
-    std::unique_ptr<platform::TApplication> app_;
-    std::unique_ptr<rtl::RandomGenerator> saved_random_;
-    std::unique_ptr<zel::TMainForm> form_;
     std::unique_ptr<zel::TForm2> dialog_;
-    std::shared_ptr<platform::testing::FakeJoystickState> joystick_ =
-        std::make_shared<platform::testing::FakeJoystickState>();
-    std::set<SDL_Scancode> held_;
-    std::filesystem::path folder_;
 };
 
 }  // namespace zel::testing

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "game/play/bon_sprite.h"
+#include "game/play/bonus.h"
 #include "game/play/tests/enemies_fixture.h"
 
 namespace zel::testing {

@@ -1,8 +1,9 @@
 #pragma once
 
 // The result dialog over a headless game: the main form (the carrier of the
-// final score and the reader of the records at its activation), the dialog,
-// and a scratch working directory holding the records file.
+// final score; its activation, which reads the records again, is connected
+// only by the start-up), the dialog, and a scratch working directory holding
+// the records file.
 
 #include <gtest/gtest.h>
 

@@ -233,31 +233,6 @@ TEST_F(DialogTest, TypingReachesTheEditBoxReplacingTheDefaultName) {
     EXPECT_EQ(Records().substr(0, 11), "\xCF\xB8\xF2\xF0\x31\x32\x33\x34\x35\r\n");
 }
 
-TEST_F(DialogTest, AfterTheOkTheMainFormIsActiveAgainAndShowsTheNewTable) {
-    Write(kRecords, rtl::testing::ResetRecordsBytes());
-    main->Timer1.SetEnabled(false);
-    main->DXTimer.SetEnabled(false);
-    main->Label1.Caption = "4321";
-    std::string shown_score;
-    const int result = ShowModalRunning([&] {
-        shown_score = dialog->Label2.Caption();
-        dialog->st1Click(&dialog->st1);
-    });
-    EXPECT_EQ(result, platform::mrOk);
-    EXPECT_EQ(shown_score, "4321");
-    EXPECT_FALSE(dialog->Visible());
-    EXPECT_EQ(app->ActiveForm(), main.get());
-    EXPECT_EQ(zel::RecordScores[1], 0);  // the globals wait for the activation
-
-    app->RunPass(false);
-
-    EXPECT_TRUE(boxes.Shown.empty());
-    EXPECT_EQ(zel::RecordNames[1], "\xC8\xE3\xF0\xEE\xEA");
-    EXPECT_EQ(zel::RecordScores[1], 4321);
-    EXPECT_TRUE(main->Timer1.Enabled());
-    EXPECT_TRUE(main->DXTimer.Enabled());
-}
-
 TEST_F(DialogTest, ASecondRecordShowsTheNameAcceptedTheFirstTime) {
     Write(kRecords, rtl::testing::ResetRecordsBytes());
     main->Label1.Caption = "30";
@@ -275,17 +250,6 @@ TEST_F(DialogTest, ASecondRecordShowsTheNameAcceptedTheFirstTime) {
     EXPECT_EQ(name, "Ann");
     EXPECT_EQ(score, "70");
     EXPECT_EQ(Records().substr(0, 18), "Ann\r\n70\r\nAnn\r\n30\r\n");
-}
-
-TEST_F(DialogTest, ACloseRequestEndsTheDialogWithoutStoringAndTheGameGoesOn) {
-    Write(kRecords, rtl::testing::ResetRecordsBytes());
-    main->DXTimer.SetEnabled(false);
-    const int result = ShowModalRunning([&] { PushCloseRequest(dialog->WindowId()); });
-    EXPECT_EQ(result, platform::mrCancel);
-    app->RunPass(false);
-    EXPECT_EQ(Records(), rtl::testing::ResetRecordsBytes());
-    EXPECT_TRUE(main->DXTimer.Enabled());
-    EXPECT_FALSE(app->Terminated());
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include "game/play/player_sprite.h"
 #include "game/screens/tests/screens_fixture.h"
+#include "platform/input/virtual_keys.h"
 #include "platform/sound/media_player.h"
 
 namespace zel::testing {
 namespace {
+
+namespace vk = platform::vk;
 
 class GameKeys : public ScreensTest {
   protected:
@@ -18,7 +21,7 @@ class GameKeys : public ScreensTest {
     void EnterOnMainMenuItem(int item) {
         zel::GameState = zel::gsMenu;
         zel::MenuIndex = item;
-        KeyDown(kEnter);
+        KeyDown(vk::Return);
     }
 };
 
@@ -31,12 +34,12 @@ struct HighlightCase {
 
 TEST_F(GameKeys, UpAndDownMoveTheHighlightWrappingInBothMenus) {
     const HighlightCase cases[] = {
-        {zel::gsMenu, 3, kDown, 4},      {zel::gsMenu, 3, kUp, 2},
-        {zel::gsMenu, 6, kDown, 1},      {zel::gsMenu, 1, kUp, 6},
-        {zel::gsPauseMenu, 2, kDown, 3}, {zel::gsPauseMenu, 3, kDown, 1},
-        {zel::gsPauseMenu, 1, kUp, 3},   {zel::gsMenu, 3, kLeft, 3},
-        {zel::gsPlaying, 3, kDown, 3},   {zel::gsCredits, 3, kUp, 3},
-        {zel::gsLevelDone, 3, kDown, 3}, {zel::gsRecords, 3, kUp, 3},
+        {zel::gsMenu, 3, vk::Down, 4},      {zel::gsMenu, 3, vk::Up, 2},
+        {zel::gsMenu, 6, vk::Down, 1},      {zel::gsMenu, 1, vk::Up, 6},
+        {zel::gsPauseMenu, 2, vk::Down, 3}, {zel::gsPauseMenu, 3, vk::Down, 1},
+        {zel::gsPauseMenu, 1, vk::Up, 3},   {zel::gsMenu, 3, vk::Left, 3},
+        {zel::gsPlaying, 3, vk::Down, 3},   {zel::gsCredits, 3, vk::Up, 3},
+        {zel::gsLevelDone, 3, vk::Down, 3}, {zel::gsRecords, 3, vk::Up, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message()
@@ -65,10 +68,10 @@ TEST_F(GameKeys, ScreensOpenFromTheMenuAndCloseOnlyOnceInPlace) {
         EnterOnMainMenuItem(c.item);
         EXPECT_EQ(zel::GameState, c.screen);
         Frames(79);
-        KeyDown(kEnter);
+        KeyDown(vk::Return);
         EXPECT_EQ(zel::GameState, c.screen) << "left while still sliding";
         Frames(1);
-        KeyDown(kEnter);
+        KeyDown(vk::Return);
         EXPECT_EQ(zel::GameState, zel::gsMenu);
         EXPECT_EQ(zel::MenuIndex, c.item);
         EnterState(zel::gsMenu, 80);
@@ -82,12 +85,12 @@ TEST_F(GameKeys, ScreenReopenedBeforeAnyFrameClosesInTheSameEnter) {
         SCOPED_TRACE(c.item);
         EnterOnMainMenuItem(c.item);
         Frames(80);
-        KeyDown(kEnter);
+        KeyDown(vk::Return);
         ASSERT_EQ(zel::GameState, zel::gsMenu);
-        KeyDown(kEnter);
+        KeyDown(vk::Return);
         EXPECT_EQ(zel::GameState, zel::gsMenu);
         Frames(1);
-        KeyDown(kEnter);
+        KeyDown(vk::Return);
         EXPECT_EQ(zel::GameState, c.screen);
         EnterState(zel::gsMenu, 80);
     }
@@ -131,7 +134,7 @@ TEST_F(GameKeys, NewGameWithoutAMusicDeviceStopsAtTheMusic) {
     zel::Points = 77;
     zel::Health = 3.0;
     zel::MenuIndex = 1;
-    EXPECT_THROW(KeyDown(kEnter), platform::EMCIDeviceError);
+    EXPECT_THROW(KeyDown(vk::Return), platform::EMCIDeviceError);
     EXPECT_EQ(zel::GameState, zel::gsPlaying);
     EXPECT_EQ(zel::Level, 1);
     EXPECT_EQ(zel::Points, 77);
@@ -146,7 +149,7 @@ TEST_F(GameKeys, ExitItemsEndTheProgram) {
 TEST_F(GameKeys, PauseMenuExitEndsTheProgram) {
     zel::GameState = zel::gsPauseMenu;
     zel::MenuIndex = 3;
-    KeyDown(kEnter);
+    KeyDown(vk::Return);
     EXPECT_TRUE(App().Terminated());
 }
 
@@ -156,13 +159,13 @@ TEST_F(GameKeys, EscapeOpensThePauseMenuOnlyInPlay) {
         SCOPED_TRACE(state);
         zel::GameState = state;
         zel::MenuIndex = 2;
-        KeyDown(kEscape);
+        KeyDown(vk::Escape);
         EXPECT_EQ(zel::GameState, state);
         EXPECT_EQ(zel::MenuIndex, 2);
     }
     zel::GameState = zel::gsPlaying;
     zel::MenuIndex = 5;
-    KeyDown(kEscape);
+    KeyDown(vk::Escape);
     EXPECT_EQ(zel::GameState, zel::gsPauseMenu);
     EXPECT_EQ(zel::MenuIndex, 1);
 }
@@ -180,7 +183,7 @@ TEST_F(GameKeys, PauseContinueOnlyWhileHealthIsAboveZero) {
         zel::GameState = zel::gsPauseMenu;
         zel::MenuIndex = 1;
         zel::Health = c.health;
-        KeyDown(kEnter);
+        KeyDown(vk::Return);
         EXPECT_EQ(zel::GameState, c.after);
     }
 }
@@ -188,9 +191,9 @@ TEST_F(GameKeys, PauseContinueOnlyWhileHealthIsAboveZero) {
 TEST_F(GameKeys, PauseToMainMenuStopsTheMusicAndKeepsItemTwoHighlighted) {
     EnterOnMainMenuItem(1);
     zel::CheatFlag = true;
-    KeyDown(kEscape);
-    KeyDown(kDown);
-    KeyDown(kEnter);
+    KeyDown(vk::Escape);
+    KeyDown(vk::Down);
+    KeyDown(vk::Return);
     EXPECT_EQ(zel::GameState, zel::gsMenu);
     EXPECT_FALSE(zel::MusicOn);
     EXPECT_FALSE(zel::CheatFlag);
@@ -206,13 +209,13 @@ TEST_F(GameKeys, LevelDoneContinuesOnceItsPictureIsInPlace) {
     zel::CheatFlag = true;
     zel::Health = 40.0;
     EnterState(zel::gsLevelDone, 79);
-    KeyDown(kEnter);
+    KeyDown(vk::Return);
     EXPECT_EQ(zel::GameState, zel::gsLevelDone);
     Frames(1);
-    KeyDown(kEscape);
-    KeyDown(kUp);
+    KeyDown(vk::Escape);
+    KeyDown(vk::Up);
     EXPECT_EQ(zel::GameState, zel::gsLevelDone);
-    KeyDown(kEnter);
+    KeyDown(vk::Return);
     EXPECT_EQ(zel::GameState, zel::gsPlaying);
     EXPECT_EQ(zel::Health, 100.0);
     EXPECT_EQ(zel::Level, 4);
@@ -267,17 +270,18 @@ class MenuSound : public GameKeys {
 };
 
 TEST_F(MenuSound, SoundsForUpDownAndEnterInBothMenusOnly) {
-    for (auto key : {kUp, kDown}) {
+    for (auto key : {vk::Up, vk::Down}) {
         EXPECT_EQ(SoundsFor(zel::gsMenu, key), 1);
         EXPECT_EQ(SoundsFor(zel::gsPauseMenu, key), 1);
     }
-    EXPECT_EQ(SoundsFor(zel::gsMenu, kLeft), 0);
-    EXPECT_EQ(SoundsFor(zel::gsMenu, kEscape), 0);
+    EXPECT_EQ(SoundsFor(zel::gsMenu, vk::Left), 0);
+    EXPECT_EQ(SoundsFor(zel::gsMenu, vk::Escape), 0);
     zel::Health = 0.0;
-    EXPECT_EQ(SoundsFor(zel::gsPauseMenu, kEnter, 1), 1) << "Enter refused on item 1 still sounds";
-    EXPECT_EQ(SoundsFor(zel::gsMenu, kEnter, 4), 1);
+    EXPECT_EQ(SoundsFor(zel::gsPauseMenu, vk::Return, 1), 1)
+        << "Enter refused on item 1 still sounds";
+    EXPECT_EQ(SoundsFor(zel::gsMenu, vk::Return, 4), 1);
     for (auto state : {zel::gsPlaying, zel::gsLevelDone, zel::gsCredits, zel::gsRecords}) {
-        for (auto key : {kUp, kDown, kEnter})
+        for (auto key : {vk::Up, vk::Down, vk::Return})
             EXPECT_EQ(SoundsFor(state, key), 0) << state << " " << key;
     }
 }
@@ -285,7 +289,8 @@ TEST_F(MenuSound, SoundsForUpDownAndEnterInBothMenusOnly) {
 TEST_F(MenuSound, SilentWhileSoundEffectsAreOff) {
     for (int off : {1, 2}) {
         zel::GameOptions[zel::SoundOff] = off;
-        for (auto key : {kUp, kDown, kEnter}) EXPECT_EQ(SoundsFor(zel::gsMenu, key, 3), 0);
+        for (auto key : {vk::Up, vk::Down, vk::Return})
+            EXPECT_EQ(SoundsFor(zel::gsMenu, key, 3), 0);
     }
 }
 

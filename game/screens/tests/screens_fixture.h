@@ -1,96 +1,73 @@
 #pragma once
 
-// The main form on a headless application with a stepped clock, recorded
-// message boxes and a fresh random generator, its image list holding small
-// pictures of every name the stars, panels and player ask for, a "Menu" wave
-// and an opened music file. Frames are driven through the sprite engine's
-// move pass, keys through the form's key handlers.
+// The headless game's main form with the handlers of screens and play
+// connected, its image list holding small pictures of every name the stars,
+// panels and player ask for, a "Menu" wave and an opened music file. Frames
+// are driven through the sprite engine's move pass, keys through the form's
+// key handlers.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "game/global_game_state.h"
 #include "game/main_form.h"
-#include "game/screens/n_sprite.h"
-#include "game/screens/new_sprite.h"
-#include "game/tests/test_music.h"
-#include "platform/core/clock.h"
+#include "game/play/wave.h"
+#include "game/screens/game_keys.h"
+#include "game/screens/permanent_sprites.h"
+#include "game/screens/screen_panel.h"
+#include "game/screens/star.h"
+#include "game/tests/headless_game.h"
 #include "platform/core/sdl_handles.h"
-#include "platform/forms/application.h"
-#include "platform/forms/message_boxes.h"
-#include "platform/forms/tests/headless_application.h"
+#include "platform/input/virtual_keys.h"
 #include "platform/pictures/picture_errors.h"
 #include "platform/sound/tests/sound_fixtures.h"
-#include "rtl/random.h"
 
 namespace zel::testing {
-
-// Virtual-key codes.
-inline constexpr std::uint16_t kEnter = 13;
-inline constexpr std::uint16_t kEscape = 27;
-inline constexpr std::uint16_t kUp = 38;
-inline constexpr std::uint16_t kDown = 40;
-inline constexpr std::uint16_t kLeft = 37;
 
 // A mono 8-bit PCM RIFF WAVE of `samples` samples of a tone at 8000 Hz.
 inline std::vector<std::uint8_t> SquareWave(std::uint32_t samples) {
     return platform::testing::MakeWave(8000, 8, samples / 8000.0);
 }
 
-class ScreensTest : public ::testing::Test {
+class ScreensTest : public ::testing::Test, public HeadlessGame {
   protected:
-    ScreensTest() : app_(platform::testing::MakeHeadlessApplication(clock_)) {
-        app_->SetMessageBoxes(&boxes_);
-        zel::ResetGlobalGameState();
-        saved_random_ = rtl::ReplaceRandomGenerator(nullptr);
-        form_ = std::make_unique<zel::TMainForm>(*app_);
-        zel::MainForm = form_.get();
+    ScreensTest() : HeadlessGame("zel_screens_") {
+        zel::ConnectGameKeys(*main);
+        zel::ConnectPermanentSprites(*main);
+        zel::ConnectWaveCommand(*main);
         AddPictures();
-        form_->DXWaveList.Add("Menu", SquareWave(3000));
-        OpenMusic();
+        main->DXWaveList.Add("Menu", SquareWave(3000));
+        OpenMusic(SquareWave(80000));
     }
 
-    ~ScreensTest() override {
-        zel::MainForm = nullptr;
-        form_.reset();
-        rtl::ReplaceRandomGenerator(std::move(saved_random_));
-        zel::ResetGlobalGameState();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
+    zel::TMainForm& Form() { return *main; }
+    platform::TApplication& App() { return *app; }
 
-    zel::TMainForm& Form() { return *form_; }
-    platform::TApplication& App() { return *app_; }
-
-    void CreatePermanentSprites() { form_->Button2Click(form_.get()); }
+    void CreatePermanentSprites() { main->Button2Click(main.get()); }
 
     // One move pass per frame; panels step once per frame whatever its length.
     void Frames(int count, int lag_ms = 16) {
-        for (int i = 0; i < count; ++i) form_->DXSpriteEngine.Move(lag_ms);
+        for (int i = 0; i < count; ++i) main->DXSpriteEngine.Move(lag_ms);
     }
 
     // The panels follow the 301 stars in the order of their kinds.
     zel::TNSprite& Panel(int kind) {
-        return dynamic_cast<zel::TNSprite&>(*form_->DXSpriteEngine.Items(300 + kind));
+        return dynamic_cast<zel::TNSprite&>(*main->DXSpriteEngine.Items(300 + kind));
     }
     zel::TNewSprite& Star(int index) {
-        return dynamic_cast<zel::TNewSprite&>(*form_->DXSpriteEngine.Items(index));
+        return dynamic_cast<zel::TNewSprite&>(*main->DXSpriteEngine.Items(index));
     }
 
     void KeyDown(std::uint16_t key) {
         std::uint16_t k = key;
-        form_->FormKeyDown(form_.get(), k, {});
+        main->FormKeyDown(main.get(), k, {});
     }
-    void KeyPress(std::string typed) { form_->FormKeyPress(form_.get(), typed); }
+    void KeyPress(std::string typed) { main->FormKeyPress(main.get(), typed); }
 
     // Sets the state and lets the panels take one frame in it.
     void EnterState(zel::TGameState state, int frames = 1) {
@@ -109,9 +86,9 @@ class ScreensTest : public ::testing::Test {
     void AddPicture(const std::string& name, int width, int height) {
         platform::TPictureCollectionItem* item = nullptr;
         try {
-            item = form_->ImageList.Items.Find(name);
+            item = main->ImageList.Items.Find(name);
         } catch (const platform::EPictureCollectionError&) {
-            item = &form_->ImageList.Items.Add(name, true, 0);
+            item = &main->ImageList.Items.Add(name, true, 0);
         }
         platform::SurfacePtr picture(
             SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888));
@@ -132,17 +109,6 @@ class ScreensTest : public ::testing::Test {
              {"Q1", "rm2", "rm3", "rm4", "rm5", "rm6", "rb2", "rb3", "rb5", "lvl2", "Au1", "Read"})
             AddPicture(name, kScreenWidth, kScreenHeight);
     }
-
-    void OpenMusic() {
-        folder_ = zel::testing::OpenTestMusic(form_->Mp1, "zel_screens_", this, SquareWave(80000));
-    }
-
-    platform::SteppedClock clock_;
-    platform::MessageBoxRecorder boxes_;
-    std::unique_ptr<platform::TApplication> app_;
-    std::unique_ptr<rtl::RandomGenerator> saved_random_;
-    std::unique_ptr<zel::TMainForm> form_;
-    std::filesystem::path folder_;
 };
 
 }  // namespace zel::testing

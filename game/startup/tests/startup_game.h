@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "game/startup/loading_screen.h"
+#include "game/startup/main_form_handlers.h"
 #include "game/startup/required_files.h"
 #include "game/startup/window_placement.h"
 #include "game/tests/headless_game.h"
@@ -112,11 +113,13 @@ class GaugeProbe : public platform::TControl {
     zel::TForm1& form_;
 };
 
-// One run of the game, from the main form's creation on, with the loading
-// screen, in a scratch working directory of its own.
+// One run of the game, from the main form's creation on, with the handlers
+// of every game folder connected as the start-up routine connects them and
+// the loading screen, in a scratch working directory of its own.
 class StartupGame : public HeadlessGame {
   public:
     StartupGame() : HeadlessGame("zel_startup_") {
+        zel::ConnectMainFormHandlers(*main);
         form1 = std::make_unique<zel::TForm1>(*app);
         zel::Form1 = form1.get();
         probe = std::make_unique<GaugeProbe>(*form1);
@@ -131,6 +134,11 @@ class StartupGame : public HeadlessGame {
         probe.reset();
         zel::Form1 = nullptr;
         form1.reset();
+    }
+
+    // One activation of the main form, run as the event loop runs handlers.
+    void Activate() {
+        app->Guard([this] { main->FormActivate(main.get()); });
     }
 
     static void WritePicture(const std::string& literal) {

@@ -1,6 +1,4 @@
-// The keyboard focus on a real X server without a window manager. There
-// nobody hands the focus on: a window unmapped while it holds the focus
-// leaves it to no window at all, and a raised window does not take it.
+// The keyboard focus on a real X server without a window manager.
 #include <SDL.h>
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -15,11 +13,9 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
-#include "platform/forms/tests/x11/x_window_of.h"
+#include "platform/forms/tests/x11/no_window_manager_test.h"
 #include "platform/forms/timer.h"
 #include "platform/input/virtual_keys.h"
-#include "rtl/tests/x11/xtest_keyboard.h"
-#include "rtl/tests/x11/xvfb_server.h"
 
 // SDL's X11 video starts D-Bus for its input methods, and libdbus keeps a
 // little memory until the process ends; that is not ours to free.
@@ -29,57 +25,9 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
-using rtl::testing::XTestKeyboard;
-
-constexpr Uint64 kPatienceMs = 5000;
-
-class NoWindowManagerTest : public ::testing::Test {
-  protected:
-    NoWindowManagerTest() {
-        // The test runner picks the dummy driver for every test; this one
-        // needs the real X server.
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("DISPLAY", server_.DisplayName().c_str(), 1);
-        // The forms paint through X's own image transfer, not a GL texture:
-        // Mesa's software GL is unloaded at exit and leaves memory behind
-        // that LeakSanitizer cannot even name. The focus does not depend on it.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        app = std::make_unique<platform::TApplication>();
-        keyboard = std::make_unique<XTestKeyboard>(server_.DisplayName());
-    }
-
-    // Runs the event loop until `done` or until the patience runs out.
-    bool RunUntil(const std::function<bool()>& done) {
-        const Uint64 deadline = SDL_GetTicks64() + kPatienceMs;
-        while (!done()) {
-            if (SDL_GetTicks64() > deadline) return false;
-            app->RunPass(false);
-            SDL_Delay(5);
-        }
-        return true;
-    }
-
-    // Asks the X server only, without running the event loop.
-    bool WaitForFocusOn(const platform::TForm& form) {
-        const Uint64 deadline = SDL_GetTicks64() + kPatienceMs;
-        while (keyboard->FocusWindow() != XWindowOf(form)) {
-            if (SDL_GetTicks64() > deadline) return false;
-            SDL_Delay(5);
-        }
-        return true;
-    }
-
-    static XTestKeyboard::XWindow XWindowOf(const platform::TForm& form) {
-        return platform::testing::XWindowOf(form.Window());
-    }
-
-  private:
-    rtl::testing::XvfbServer server_;
-
-  protected:
-    std::unique_ptr<platform::TApplication> app;
-    std::unique_ptr<XTestKeyboard> keyboard;
-};
+using platform::testing::kPatienceMs;
+using platform::testing::NoWindowManagerTest;
+using platform::testing::XTestKeyboard;
 
 // How the modal form closes on Enter: by its result alone, or, as the game's
 // result dialog does, by showing the first form again before it ends.

@@ -1,10 +1,10 @@
-#include "game/play/armo_sprite.h"
+#include "game/play/player_shot.h"
 
 #include <cmath>
 
 #include "game/global_game_state.h"
+#include "game/play/enemy.h"
 #include "game/play/enemy_hit.h"
-#include "game/play/mono_sprite.h"
 
 namespace zel {
 

@@ -1,4 +1,4 @@
-#include "game/screens/n_sprite.h"
+#include "game/screens/screen_panel.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/play/v_sprite.h"
+#include "game/play/enemy_shot.h"
 
 #include <string>
 

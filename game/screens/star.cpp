@@ -1,4 +1,4 @@
-#include "game/screens/new_sprite.h"
+#include "game/screens/star.h"
 
 #include "game/global_game_state.h"
 #include "game/sprite_picture.h"

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "assets/generator/picture_catalog.h"
-#include "picture_decoding.h"
+#include "assets/tests/picture_decoding.h"
+#include "game/startup/picture_loading.h"
+#include "game/startup/required_files.h"
 
+namespace zel::testing {
 namespace {
 
 const std::filesystem::path kGameDir = ZEL_GAME_DIR;
@@ -25,36 +28,8 @@ std::filesystem::path InGameFolder(std::string game_path) {
     return kGameDir / game_path;
 }
 
-// The start-up check's list: prefix, numbers 1..count, suffix.
-std::vector<std::string> RequiredFiles() {
-    struct Row {
-        const char* prefix;
-        int count;
-        const char* suffix;
-    };
-    const Row rows[] = {
-        {"data\\all_bmp\\player", 3, ".bmp"},  {"data\\all_bmp\\x\\00", 3, ".bmp"},
-        {"data\\all_bmp\\x\\gad", 3, ".bmp"},  {"data\\all_bmp\\x\\bss", 3, ".bmp"},
-        {"data\\all_bmp\\x\\bug", 3, ".bmp"},  {"data\\all_bmp\\pus", 3, ".bmp"},
-        {"data\\all_bmp\\pula", 6, ".bmp"},    {"data\\all_bmp\\x\\sdsa", 3, ".bmp"},
-        {"data\\all_bmp\\x\\disp", 3, ".bmp"}, {"data\\all_bmp\\playerg", 3, ".bmp"},
-        {"data\\all_bmp\\x\\hunt", 3, ".bmp"}, {"data\\all_bmp\\bb", 6, ".bmp"},
-        {"data\\all_bmp\\b", 9, ".bmp"},       {"data\\all_bmp\\bo", 9, ".bmp"},
-        {"data\\all_jpg\\rb", 5, "x.jpg"},     {"data\\all_jpg\\rm", 6, "x.jpg"},
-        {"data\\all_jpg\\lvl", 2, "x.jpg"},    {"data\\all_jpg\\q", 1, "x.jpg"},
-        {"data\\all_jpg\\au", 1, "x.jpg"}};
-    std::vector<std::string> list;
-    for (const Row& row : rows) {
-        for (int n = 1; n <= row.count; ++n)
-            list.push_back(row.prefix + std::to_string(n) + row.suffix);
-    }
-    list.push_back("data\\all_jpg\\readx.jpg");
-    list.push_back("data\\all_bmp\\star.bmp");
-    return list;
-}
-
 TEST(DataFolder, HoldsEveryFileTheStartUpCheckNames) {
-    const std::vector<std::string> required = RequiredFiles();
+    const std::vector<std::string> required = zel::RequiredFiles();
     ASSERT_EQ(required.size(), 77u);
     for (const std::string& path : required) {
         EXPECT_TRUE(std::filesystem::is_regular_file(InGameFolder(path))) << path;
@@ -62,18 +37,14 @@ TEST(DataFolder, HoldsEveryFileTheStartUpCheckNames) {
     EXPECT_TRUE(std::filesystem::is_regular_file(InGameFolder("data\\all_zel\\res.zel")));
 }
 
-TEST(DataFolder, HoldsThePicturesLoadedWithoutACheck) {
-    std::vector<std::string> paths = {"data\\all_jpg\\intro.jpg"};
-    for (int k = 1; k <= 4; ++k) {
-        for (int f = 1; f <= 3; ++f)
-            paths.push_back("data\\all_bmp\\bon" + std::to_string(k) + std::to_string(f) + ".bmp");
+// The loading reads some pictures that the check does not name (the
+// bonuses, "ufo" and the panels); the loading picture comes before both.
+TEST(DataFolder, HoldsEveryPictureTheLoadingReads) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(InGameFolder("data\\all_jpg\\intro.jpg")));
+    for (const zel::PictureLoadStep& step : zel::PictureLoadList()) {
+        if (step.music) continue;
+        EXPECT_TRUE(std::filesystem::is_regular_file(InGameFolder(step.file))) << step.file;
     }
-    for (int n = 1; n <= 3; ++n) {
-        paths.push_back("data\\all_bmp\\x\\ufo" + std::to_string(n) + ".bmp");
-        paths.push_back("data\\all_bmp\\x\\panel" + std::to_string(n) + ".bmp");
-    }
-    for (const std::string& path : paths)
-        EXPECT_TRUE(std::filesystem::is_regular_file(InGameFolder(path))) << path;
 }
 
 TEST(DataFolder, KindEightAndItsShotAreBuiltInNotInTheFolder) {
@@ -173,3 +144,4 @@ TEST(DataFiles, RecordsFileHoldsTheResetTable) {
 }
 
 }  // namespace
+}  // namespace zel::testing

@@ -1,11 +1,11 @@
-#include "game/play/mono_sprite.h"
+#include "game/play/enemy.h"
 
 #include <cmath>
 #include <string>
 
 #include "game/global_game_state.h"
 #include "game/main_form.h"
-#include "game/play/v_sprite.h"
+#include "game/play/enemy_shot.h"
 #include "game/sprite_picture.h"
 #include "rtl/random.h"
 

@@ -1,10 +1,12 @@
+#include "game/screens/permanent_sprites.h"
+
 #include <array>
 
 #include "game/global_game_state.h"
 #include "game/main_form.h"
 #include "game/play/player_sprite.h"
-#include "game/screens/n_sprite.h"
-#include "game/screens/new_sprite.h"
+#include "game/screens/screen_panel.h"
+#include "game/screens/star.h"
 #include "game/sprite_picture.h"
 #include "rtl/random.h"
 
@@ -82,6 +84,10 @@ void TMainForm::Button2Click(platform::TObject*) {
     CreateStars(DXSpriteEngine);
     CreatePanels(DXSpriteEngine);
     CreatePlayer(DXSpriteEngine);
+}
+
+void ConnectPermanentSprites(TMainForm& form) {
+    form.Button2.OnClick = [&form](platform::TObject* sender) { form.Button2Click(sender); };
 }
 
 }  // namespace zel

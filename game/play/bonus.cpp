@@ -1,4 +1,4 @@
-#include "game/play/bon_sprite.h"
+#include "game/play/bonus.h"
 
 #include <cmath>
 #include <string>
