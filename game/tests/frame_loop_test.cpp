@@ -22,7 +22,10 @@ class LoggingSprite : public platform::TSprite {
     bool ThrowOnMove = false;
 
   protected:
-    void DoDraw(SDL_Surface*) const override { log_.push_back("draw"); }
+    // A sprite's part of the draw: it lists what it shows, the engine draws it.
+    void ListDrawing(std::vector<platform::TDrawnPicture>&) const override {
+        log_.push_back("draw");
+    }
 
   private:
     std::vector<std::string>& log_;
