@@ -112,5 +112,26 @@ TEST_F(FrameLoopTest, ErrorInAFrameIsShownAndTheNextFrameRunsAgain) {
     EXPECT_EQ(log.back(), "text");
 }
 
+// With both timers off (the result dialog up) no frame runs, yet a window
+// uncovered must get its picture back: the last frame, shown once, with none
+// of a frame's rules run.
+TEST_F(FrameLoopTest, AnExposeWhileNoFrameRunsPresentsTheLastFrameOnce) {
+    form->DXDraw.Initialize();
+    Frame();
+    form->DXTimer.SetEnabled(false);
+    form->Timer1.SetEnabled(false);
+    log.clear();
+    const std::uint64_t presents = form->DXDraw.Presents();
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.windowID = form->WindowId();
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&exposed);
+    clock.AdvanceMilliseconds(200);
+    app->RunPass(false);
+    EXPECT_EQ(form->DXDraw.Presents(), presents + 1);
+    EXPECT_TRUE(log.empty());
+}
+
 }  // namespace
 }  // namespace zel::testing

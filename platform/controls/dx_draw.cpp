@@ -154,6 +154,13 @@ void TDXDraw::FinishFrame(bool present) {
     pacer_.FramePresented();
 }
 
+void TDXDraw::RepaintNeeded() {
+    // The texture, not the back surface, is shown again: a frame under way,
+    // or one that an error stopped half-way, may have drawn on the back
+    // surface already.
+    if (CanDraw() && frame_presented_) ShowPresentedFrame();
+}
+
 void TDXDraw::Present() {
     if (surface_->format->format == SDL_PIXELFORMAT_RGB888) {
         SDL_UpdateTexture(texture_.get(), nullptr, surface_->pixels, surface_->pitch);
@@ -168,6 +175,10 @@ void TDXDraw::Present() {
         }
     }
     frame_presented_ = true;
+    ShowPresentedFrame();
+}
+
+void TDXDraw::ShowPresentedFrame() {
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
     if (full_screen_) {

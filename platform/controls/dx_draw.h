@@ -35,8 +35,8 @@ enum TDXDrawOption { doFullScreen, doFlip, doSelectDriver };
 //
 // A frame that its caller knows to be unchanged is not presented again: a
 // still menu costs next to nothing, and every frame still takes its period.
-// After the window needed its picture (exposed, shown, restored, resized)
-// the next frame is presented whatever it holds.
+// Whenever the window needs its picture (exposed, shown, restored, resized)
+// the last frame is presented again at once, also while no frame runs.
 class TDXDraw : public TControl {
   public:
     static constexpr int kSurfaceWidth = 800;
@@ -76,9 +76,13 @@ class TDXDraw : public TControl {
     // anew, so a frame drawn before holds nothing of what is there now.
     std::uint64_t SurfaceGeneration() const { return surface_generation_; }
     // The window needs its picture again (exposed, shown, restored,
-    // resized): the next Flip or FlipUnchanged presents.
-    void RepaintNeeded() { frame_presented_ = false; }
-    // How many frames were presented, and how many unchanged frames were not.
+    // resized): presents the last frame again at once, without running a
+    // frame, so the window is whole while the frames are stopped (a modal
+    // dialog up). Before the first frame on new surfaces there is nothing to
+    // show yet; that frame's Flip presents.
+    void RepaintNeeded();
+    // How many pictures were presented (by Flips and by repaints), and how
+    // many unchanged frames were not presented.
     std::uint64_t Presents() const { return presents_; }
     std::uint64_t SkippedPresents() const { return skipped_presents_; }
 
@@ -99,6 +103,7 @@ class TDXDraw : public TControl {
   private:
     void CreateRenderer();
     void Present();
+    void ShowPresentedFrame();
     void FinishFrame(bool present);
     void EnterFullScreen();
     void CreateSurfaces();
@@ -112,7 +117,7 @@ class TDXDraw : public TControl {
     RendererPtr renderer_;
     TexturePtr texture_;
     SurfacePtr surface_;
-    // The window shows the last frame presented on the current surfaces.
+    // The texture holds the last frame presented on the current surfaces.
     bool frame_presented_ = false;
     std::uint64_t surface_generation_ = 0;
     std::uint64_t presents_ = 0;

@@ -151,9 +151,18 @@ TEST_F(DisplayTest, FramesThatAreNotPresentedStillKeepTheDisplaysPace) {
     EXPECT_GE(clock.SleptMicroseconds() - slept, 60 * draw.Pacer().PeriodMicroseconds());
 }
 
-// After the window needed its picture, the next frame is presented even
-// where it is known to be unchanged.
-TEST_F(DisplayTest, AWindowThatNeedsItsPictureGetsItAtTheNextFrame) {
+// The window's picture as the renderer last presented it, at one point.
+Uint32 ShownPixel(SDL_Window* window, int x, int y) {
+    Uint32 pixel = 0;
+    const SDL_Rect one{x, y, 1, 1};
+    SDL_RenderReadPixels(SDL_GetRenderer(window), &one, SDL_PIXELFORMAT_RGB888, &pixel, 4);
+    return pixel & 0xFFFFFF;
+}
+
+// Whenever the window needs its picture, the last frame is presented again
+// at once, with no Flip to come; what lies on the back surface since (a
+// frame under way) is not shown before its Flip.
+TEST_F(DisplayTest, TheLastFrameIsPresentedAgainWheneverTheWindowNeedsIt) {
     const struct {
         const char* what;
         Uint8 event;
@@ -164,15 +173,29 @@ TEST_F(DisplayTest, AWindowThatNeedsItsPictureGetsItAtTheNextFrame) {
         {"resized", SDL_WINDOWEVENT_SIZE_CHANGED},
     };
     draw.Initialize();
+    draw.Fill(platform::clRed);
     draw.Flip();
+    app->ProcessMessages();  // the form's own showing, queued by the fixture
+    draw.Fill(platform::clBlue);
     for (const auto& need : needs) {
         SCOPED_TRACE(need.what);
         const std::uint64_t presents = draw.Presents();
         PushWindowEvent(form.WindowId(), need.event);
         app->ProcessMessages();
-        draw.FlipUnchanged();
         EXPECT_EQ(draw.Presents(), presents + 1);
+        EXPECT_EQ(ShownPixel(form.Window(), 10, 10), 0xFF0000u);
     }
+}
+
+TEST_F(DisplayTest, AWindowThatNeedsItsPictureBeforeAnyFrameWaitsForTheFirst) {
+    PushWindowEvent(form.WindowId(), SDL_WINDOWEVENT_EXPOSED);
+    app->ProcessMessages();
+    draw.Initialize();
+    PushWindowEvent(form.WindowId(), SDL_WINDOWEVENT_EXPOSED);
+    app->ProcessMessages();
+    EXPECT_EQ(draw.Presents(), 0u);
+    draw.FlipUnchanged();
+    EXPECT_EQ(draw.Presents(), 1u);
 }
 
 TEST_F(DisplayTest, WindowPlacedPartlyOffScreenKeepsItsPositionAndSize) {

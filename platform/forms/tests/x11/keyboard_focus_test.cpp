@@ -15,8 +15,8 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
+#include "platform/forms/tests/x11/x11_application_fixture.h"
 #include "platform/forms/tests/x11/xtest_keyboard.h"
-#include "platform/forms/tests/x11/xvfb_server.h"
 #include "platform/forms/timer.h"
 #include "platform/input/virtual_keys.h"
 
@@ -30,33 +30,9 @@ namespace {
 
 using platform::testing::XTestKeyboard;
 
-constexpr Uint64 kPatienceMs = 5000;
-
-class NoWindowManagerTest : public ::testing::Test {
+class NoWindowManagerTest : public platform::testing::X11ApplicationTest {
   protected:
-    NoWindowManagerTest() {
-        // The test runner picks the dummy driver for every test; this one
-        // needs the real X server.
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("DISPLAY", server_.DisplayName().c_str(), 1);
-        // The forms paint through X's own image transfer, not a GL texture:
-        // Mesa's software GL is unloaded at exit and leaves memory behind
-        // that LeakSanitizer cannot even name. The focus does not depend on it.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        app = std::make_unique<platform::TApplication>();
-        keyboard = std::make_unique<XTestKeyboard>(server_.DisplayName());
-    }
-
-    // Runs the event loop until `done` or until the patience runs out.
-    bool RunUntil(const std::function<bool()>& done) {
-        const Uint64 deadline = SDL_GetTicks64() + kPatienceMs;
-        while (!done()) {
-            if (SDL_GetTicks64() > deadline) return false;
-            app->RunPass(false);
-            SDL_Delay(5);
-        }
-        return true;
-    }
+    NoWindowManagerTest() : keyboard(std::make_unique<XTestKeyboard>(DisplayName())) {}
 
     // Asks the X server only, without running the event loop.
     bool WaitForFocusOn(const platform::TForm& form) {
@@ -72,11 +48,6 @@ class NoWindowManagerTest : public ::testing::Test {
         return platform::testing::XWindowOf(form.Window());
     }
 
-  private:
-    platform::testing::XvfbServer server_;
-
-  protected:
-    std::unique_ptr<platform::TApplication> app;
     std::unique_ptr<XTestKeyboard> keyboard;
 };
 

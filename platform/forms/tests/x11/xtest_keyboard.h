@@ -2,10 +2,9 @@
 
 #include <SDL.h>
 
-#include <memory>
 #include <string>
 
-struct _XDisplay;
+#include "platform/forms/tests/x11/x_display.h"
 
 namespace platform::testing {
 
@@ -28,10 +27,7 @@ class XTestKeyboard {
     void Type(unsigned long keysym);
 
   private:
-    struct DisplayCloser {
-        void operator()(_XDisplay* display) const;
-    };
-    std::unique_ptr<_XDisplay, DisplayCloser> display_;
+    XDisplayPtr display_;
 };
 
 // The X window behind an SDL window, or 0 when it is not on X.
