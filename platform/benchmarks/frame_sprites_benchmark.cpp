@@ -1,10 +1,11 @@
 // One frame of a level-9 wave as the platform runs it: the move pass with
 // the collision walks of play, the purge, the list of what is drawn, the
 // clear and the draw by Z from that list onto an 800 x 600 surface in the
-// display's format (BM_FrameSprites); and the whole frame as the game runs
-// it on the display of a form, with the text layer's outputs over it and the
-// Flip that presents it (BM_Frame), on SDL's dummy video driver so that the
-// figure is the game's own work and not an X server's.
+// display's format, with the menus in view (BM_FrameSprites); and a frame of
+// play, whose picture changes every time, whole as the game runs it on the
+// display of a form, with the text layer's outputs over it and the Flip that
+// presents it (BM_Frame), on SDL's dummy video driver so that the figure is
+// the game's own work and not an X server's.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -107,8 +108,11 @@ struct Wave {
     TDXSpriteEngine engine;
     std::vector<TDrawnPicture> drawn;
 
-    // A wave whose pictures are made for the given display format.
-    explicit Wave(const SDL_PixelFormat& display_format) {
+    // A wave whose pictures are made for the given display format; with the
+    // menus in view (title and pause menu, the costliest draw) or, as in
+    // play, away, so that what moves shows and every frame is another.
+    enum Menus { kMenusShown, kMenusAway };
+    Wave(const SDL_PixelFormat& display_format, Menus menus) {
         FillList(list);
         list.BuildDisplaySurfaces(display_format);
         std::mt19937 random(9);
@@ -117,7 +121,7 @@ struct Wave {
             Put(engine.Create<TImageSprite>(), list.Items.Find("star"), uniform(799), uniform(600),
                 -2);
         for (int i = 0; i < 13; ++i) {
-            const bool shown = i == 1 || i == 3;  // title and pause menu in view
+            const bool shown = menus == kMenusShown && (i == 1 || i == 3);
             const double x = shown ? (i == 1 ? 0 : 400) : (i % 2 ? -400 : 800);
             Put(engine.Create<TImageSprite>(), list.Items.Find(i == 3 ? "rb1" : "q1"), x, 0,
                 i < 7 ? 3 : 5);
@@ -157,7 +161,7 @@ SurfacePtr BackSurface(std::uint32_t format) {
 void BM_FrameSprites(benchmark::State& state) {
     const SurfacePtr target =
         BackSurface(state.range(0) == 16 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_XRGB8888);
-    Wave wave(*target->format);
+    Wave wave(*target->format, Wave::kMenusShown);
     for (auto _ : state) {
         wave.Frame(target.get());
         benchmark::ClobberMemory();
@@ -217,7 +221,7 @@ struct Display {
 void BM_Frame(benchmark::State& state) {
     Display display(static_cast<int>(state.range(0)));
     platform::TDXDraw& draw = display.draw;
-    Wave wave(*draw.Surface()->format);
+    Wave wave(*draw.Surface()->format, Wave::kMenusAway);
     int frame = 0;
     for (auto _ : state) {
         wave.Frame(draw.Surface());
