@@ -11,14 +11,16 @@ class TDXSpriteEngine;
 
 // One picture a sprite puts on the target: which one (its display serial),
 // where its top-left corner goes, and the surface that is drawn there. The
-// serial names the surface for good, so two equal entries draw the same
-// pixels.
+// serial names the surface for good, so entries are compared by serial and
+// place: a record kept from an earlier frame may name a surface freed since.
 struct TDrawnPicture {
     std::uint64_t Serial = 0;
     int X = 0;
     int Y = 0;
     SDL_Surface* Picture = nullptr;
-    bool operator==(const TDrawnPicture&) const = default;
+    bool operator==(const TDrawnPicture& other) const {
+        return Serial == other.Serial && X == other.X && Y == other.Y;
+    }
 };
 
 // A sprite of the engine: created by TDXSpriteEngine::Create, owned by the

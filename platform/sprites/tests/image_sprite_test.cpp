@@ -242,6 +242,9 @@ TEST_F(Drawing, ListNamesEachPictureWithItsPlaceInDrawingOrder) {
         {red.DisplaySerial(), 10, 20, red.DisplaySurface()},
     };
     EXPECT_EQ(drawn, expected);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].Picture, green.DisplaySurface());
+    EXPECT_EQ(drawn[1].Picture, red.DisplaySurface());
 
     red.SetPicture(FilledSurface(4, 4, 0x0000FF));
     Build({&red});
