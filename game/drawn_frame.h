@@ -27,8 +27,8 @@ class DrawnFrame : public TextOutput {
     // Starts the record of a frame on the back surface of the given generation.
     void Start(std::uint64_t surface_generation);
     std::vector<platform::TDrawnPicture>& Pictures() { return pictures_; }
-    // The record cannot vouch for what is drawn (a sprite that cannot say
-    // what it draws, a draw that stopped half-way): it equals no other.
+    // The record cannot vouch for what is drawn (texts that go elsewhere, a
+    // draw that stopped half-way): it equals no other.
     void Forget() { known_ = false; }
 
     void TextOut(const platform::TFont& font, int x, int y, std::string_view text) override;

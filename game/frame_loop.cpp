@@ -20,8 +20,8 @@ void TMainForm::DXTimerTimer(platform::TObject*, int LagCount) {
     // not kept there, so those frames are written whole.
     DrawnFrame& frame = next_frame_;
     frame.Start(DXDraw.SurfaceGeneration());
-    if (!DXSpriteEngine.ListDrawing(frame.Pictures()) || text_output_ != &canvas_output_)
-        frame.Forget();
+    DXSpriteEngine.ListDrawing(frame.Pictures());
+    if (text_output_ != &canvas_output_) frame.Forget();
     DrawTextLayer(frame);
 
     if (frame.SameAs(drawn_frame_)) {
@@ -32,7 +32,7 @@ void TMainForm::DXTimerTimer(platform::TObject*, int LagCount) {
     // A draw that stops half-way leaves a back surface no record describes.
     drawn_frame_.Forget();
     DXDraw.Fill(platform::clBlack);
-    DXSpriteEngine.Draw(DXDraw.Surface());
+    DXSpriteEngine.Draw(frame.Pictures(), DXDraw.Surface());
     frame.WriteTexts(*text_output_);
     text_output_->Release();
     DXDraw.Flip();

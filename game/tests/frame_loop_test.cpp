@@ -22,7 +22,10 @@ class LoggingSprite : public platform::TSprite {
     bool ThrowOnMove = false;
 
   protected:
-    void DoDraw(SDL_Surface*) const override { log_.push_back("draw"); }
+    // A sprite's part of the draw: it lists what it shows, the engine draws it.
+    void ListDrawing(std::vector<platform::TDrawnPicture>&) const override {
+        log_.push_back("draw");
+    }
 
   private:
     std::vector<std::string>& log_;
@@ -107,6 +110,27 @@ TEST_F(FrameLoopTest, ErrorInAFrameIsShownAndTheNextFrameRunsAgain) {
     clock.AdvanceMilliseconds(10);
     app->RunPass(false);
     EXPECT_EQ(log.back(), "text");
+}
+
+// With both timers off (the result dialog up) no frame runs, yet a window
+// uncovered must get its picture back: the last frame, shown once, with none
+// of a frame's rules run.
+TEST_F(FrameLoopTest, AnExposeWhileNoFrameRunsPresentsTheLastFrameOnce) {
+    form->DXDraw.Initialize();
+    Frame();
+    form->DXTimer.SetEnabled(false);
+    form->Timer1.SetEnabled(false);
+    log.clear();
+    const std::uint64_t presents = form->DXDraw.Presents();
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.windowID = form->WindowId();
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&exposed);
+    clock.AdvanceMilliseconds(200);
+    app->RunPass(false);
+    EXPECT_EQ(form->DXDraw.Presents(), presents + 1);
+    EXPECT_TRUE(log.empty());
 }
 
 }  // namespace

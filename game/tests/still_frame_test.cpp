@@ -119,22 +119,5 @@ TEST_F(StillFrameTest, AnyChangeOfTheFrameIsDrawnAsAFullRedrawDrawsIt) {
     }
 }
 
-// A sprite that draws on its own cannot say what it draws: it may draw
-// something else each time, so every frame is drawn whole.
-class SelfDrawnSprite : public platform::TSprite {
-  public:
-    SelfDrawnSprite() { Width = Height = 10; }
-    mutable int Draws = 0;
-
-  protected:
-    void DoDraw(SDL_Surface*) const override { ++Draws; }
-};
-
-TEST_F(StillFrameTest, SpritesThatDrawOnTheirOwnAreDrawnEveryFrame) {
-    const auto* sprite = form->DXSpriteEngine.Create<SelfDrawnSprite>();
-    for (int i = 0; i < 3; ++i) Frame();
-    EXPECT_EQ(sprite->Draws, 3);
-}
-
 }  // namespace
 }  // namespace zel::testing

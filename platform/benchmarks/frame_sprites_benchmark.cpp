@@ -1,17 +1,27 @@
-// One frame of a level-9 wave as the platform runs it, less the present: the
-// move pass with the collision walks of play, the purge, the clear and the
-// draw by Z onto an 800 x 600 surface in the display's format
-// (BM_FrameSprites), and the same with the text layer's outputs over it
-// (BM_Frame).
+// One frame of a level-9 wave as the platform runs it: the move pass with
+// the collision walks of play, the purge, the list of what is drawn, the
+// clear and the draw by Z from that list onto an 800 x 600 surface in the
+// display's format, with the menus in view (BM_FrameSprites); and a frame of
+// play, whose picture changes every time, whole as the game runs it on the
+// display of a form, with the text layer's outputs over it and the Flip that
+// presents it (BM_Frame), on SDL's dummy video driver so that the figure is
+// the game's own work and not an X server's.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <cmath>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "platform/controls/dx_draw.h"
+#include "platform/core/clock.h"
 #include "platform/core/colors.h"
 #include "platform/display/text_canvas.h"
+#include "platform/forms/form.h"
+#include "platform/forms/tests/headless_application.h"
 #include "platform/pictures/image_list.h"
 #include "platform/sprites/image_sprite.h"
 #include "platform/sprites/sprite_engine.h"
@@ -19,6 +29,7 @@
 namespace {
 
 using platform::SurfacePtr;
+using platform::TDrawnPicture;
 using platform::TDXImageList;
 using platform::TDXSpriteEngine;
 using platform::TImageSprite;
@@ -95,20 +106,22 @@ class Enemy : public TImageSprite {
 struct Wave {
     TDXImageList list;
     TDXSpriteEngine engine;
-    SurfacePtr target;
+    std::vector<TDrawnPicture> drawn;
 
-    explicit Wave(std::uint32_t display_format) {
+    // A wave whose pictures are made for the given display format; with the
+    // menus in view (title and pause menu, the costliest draw) or, as in
+    // play, away, so that what moves shows and every frame is another.
+    enum Menus { kMenusShown, kMenusAway };
+    Wave(const SDL_PixelFormat& display_format, Menus menus) {
         FillList(list);
-        target.reset(SDL_CreateRGBSurfaceWithFormat(0, 800, 600, SDL_BITSPERPIXEL(display_format),
-                                                    display_format));
-        list.BuildDisplaySurfaces(*target->format);
+        list.BuildDisplaySurfaces(display_format);
         std::mt19937 random(9);
         auto uniform = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
         for (int i = 0; i < 301; ++i)
             Put(engine.Create<TImageSprite>(), list.Items.Find("star"), uniform(799), uniform(600),
                 -2);
         for (int i = 0; i < 13; ++i) {
-            const bool shown = i == 1 || i == 3;  // title and pause menu in view
+            const bool shown = menus == kMenusShown && (i == 1 || i == 3);
             const double x = shown ? (i == 1 ? 0 : 400) : (i % 2 ? -400 : 800);
             Put(engine.Create<TImageSprite>(), list.Items.Find(i == 3 ? "rb1" : "q1"), x, 0,
                 i < 7 ? 3 : 5);
@@ -127,18 +140,30 @@ struct Wave {
                 2);
     }
 
-    void Frame() {
+    // The sprites' part of a frame, drawn onto the target.
+    void Frame(SDL_Surface* target) {
         engine.Move(16);
         engine.Dead();
-        SDL_FillRect(target.get(), nullptr, 0);
-        engine.Draw(target.get());
+        drawn.clear();
+        engine.ListDrawing(drawn);
+        SDL_FillRect(target, nullptr, 0);
+        engine.Draw(drawn, target);
     }
 };
 
+SurfacePtr BackSurface(std::uint32_t format) {
+    SurfacePtr surface{
+        SDL_CreateRGBSurfaceWithFormat(0, 800, 600, SDL_BITSPERPIXEL(format), format)};
+    if (!surface) throw std::runtime_error(SDL_GetError());
+    return surface;
+}
+
 void BM_FrameSprites(benchmark::State& state) {
-    Wave wave(state.range(0) == 16 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_XRGB8888);
+    const SurfacePtr target =
+        BackSurface(state.range(0) == 16 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_XRGB8888);
+    Wave wave(*target->format, Wave::kMenusShown);
     for (auto _ : state) {
-        wave.Frame();
+        wave.Frame(target.get());
         benchmark::ClobberMemory();
     }
 }
@@ -170,14 +195,38 @@ void DrawTexts(platform::TCanvas& canvas, int frame) {
     canvas.Release();
 }
 
+// The game's display on a form: a window at 32 bits, full screen at 16 (the
+// only mode with a 16-bit back surface). The clock is stepped, not slept, so
+// the pacing that follows a present on the dummy driver costs nothing.
+struct Display {
+    platform::SteppedClock clock;
+    std::unique_ptr<platform::TApplication> app;
+    platform::TForm form;
+    platform::TDXDraw draw;
+
+    explicit Display(int bits)
+        : app(MakeApplication(clock)), form(*app, 803, 572), draw(form, clock) {
+        draw.SetBitCount(bits);
+        if (bits == 16) draw.Options.insert(platform::doFullScreen);
+        form.Show();
+        draw.Initialize();
+    }
+
+    static std::unique_ptr<platform::TApplication> MakeApplication(platform::Clock& clock) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        return platform::testing::MakeHeadlessApplication(clock);
+    }
+};
+
 void BM_Frame(benchmark::State& state) {
-    Wave wave(state.range(0) == 16 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_XRGB8888);
-    platform::TCanvas canvas;
-    canvas.SetTarget(wave.target.get());
+    Display display(static_cast<int>(state.range(0)));
+    platform::TDXDraw& draw = display.draw;
+    Wave wave(*draw.Surface()->format, Wave::kMenusAway);
     int frame = 0;
     for (auto _ : state) {
-        wave.Frame();
-        DrawTexts(canvas, ++frame);
+        wave.Frame(draw.Surface());
+        DrawTexts(draw.Canvas(), ++frame);
+        draw.Flip();
         benchmark::ClobberMemory();
     }
 }

@@ -1,6 +1,5 @@
 #include "platform/controls/dx_draw.h"
 
-#include <cstring>
 #include <stdexcept>
 
 #include "platform/display/display_errors.h"
@@ -81,12 +80,10 @@ void TDXDraw::CreateSurfaces() {
                                      SDL_TEXTUREACCESS_STREAMING, kSurfaceWidth, kSurfaceHeight));
     surface_.reset(SDL_CreateRGBSurfaceWithFormat(
         0, kSurfaceWidth, kSurfaceHeight, SDL_BITSPERPIXEL(SurfaceFormat()), SurfaceFormat()));
-    shown_.reset(SDL_CreateRGBSurfaceWithFormat(
-        0, kSurfaceWidth, kSurfaceHeight, SDL_BITSPERPIXEL(SurfaceFormat()), SurfaceFormat()));
-    if (!texture_ || !surface_ || !shown_)
+    if (!texture_ || !surface_)
         throw std::runtime_error(std::string("Cannot create the display: ") + SDL_GetError());
     SDL_FillRect(surface_.get(), nullptr, 0);
-    must_present_ = true;
+    frame_presented_ = false;
     ++surface_generation_;
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(Owner().Window());
@@ -124,7 +121,6 @@ void TDXDraw::Finalize() {
     texture_.reset();
     renderer_.reset();
     surface_.reset();
-    shown_.reset();
     if (full_screen_) {
         SDL_SetWindowFullscreen(Owner().Window(), 0);
         SDL_SetWindowSize(Owner().Window(), Owner().ClientWidth(), Owner().ClientHeight());
@@ -142,35 +138,30 @@ TCanvas& TDXDraw::Canvas() {
 }
 
 void TDXDraw::Flip() {
-    if (CanDraw()) FinishFrame(!must_present_ && ShowsBackSurfaceAlready());
+    if (CanDraw()) FinishFrame(true);
 }
 
 void TDXDraw::FlipUnchanged() {
-    if (CanDraw()) FinishFrame(!must_present_);
+    if (CanDraw()) FinishFrame(!frame_presented_);
 }
 
-void TDXDraw::FinishFrame(bool shown_already) {
+void TDXDraw::FinishFrame(bool present) {
     canvas_.Release();
-    if (shown_already) {
-        ++skipped_presents_;
-    } else {
+    if (present)
         Present();
-        ++presents_;
-    }
+    else
+        ++skipped_presents_;
     pacer_.FramePresented();
 }
 
-bool TDXDraw::ShowsBackSurfaceAlready() const {
-    const std::size_t bytes =
-        static_cast<std::size_t>(surface_->pitch) * static_cast<std::size_t>(surface_->h);
-    return std::memcmp(surface_->pixels, shown_->pixels, bytes) == 0;
+void TDXDraw::RepaintNeeded() {
+    // The texture, not the back surface, is shown again: a frame under way,
+    // or one that an error stopped half-way, may have drawn on the back
+    // surface already.
+    if (CanDraw() && frame_presented_) ShowPresentedFrame();
 }
 
 void TDXDraw::Present() {
-    const std::size_t bytes =
-        static_cast<std::size_t>(surface_->pitch) * static_cast<std::size_t>(surface_->h);
-    std::memcpy(shown_->pixels, surface_->pixels, bytes);
-    must_present_ = false;
     if (surface_->format->format == SDL_PIXELFORMAT_RGB888) {
         SDL_UpdateTexture(texture_.get(), nullptr, surface_->pixels, surface_->pitch);
     } else {
@@ -183,6 +174,11 @@ void TDXDraw::Present() {
             SDL_UnlockTexture(texture_.get());
         }
     }
+    frame_presented_ = true;
+    ShowPresentedFrame();
+}
+
+void TDXDraw::ShowPresentedFrame() {
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
     if (full_screen_) {
@@ -193,6 +189,7 @@ void TDXDraw::Present() {
         SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &where);
     }
     SDL_RenderPresent(renderer_.get());
+    ++presents_;
 }
 
 void TDXDraw::SetCursorHidden(bool hidden) {

@@ -34,9 +34,10 @@ enum TDXDrawOption { doFullScreen, doFlip, doSelectDriver };
 // the picture is scaled to fit with its aspect kept and black bars; at
 // BitCount 16 the back surface is RGB565, so the picture has 16-bit colour.
 //
-// A frame whose picture is the one shown already is not presented again,
-// unless the window needs it (exposed, resized, a new initialisation): a
+// A frame that its caller knows to be unchanged is not presented again: a
 // still menu costs next to nothing, and every frame still takes its period.
+// Whenever the window needs its picture (exposed, shown, restored, resized)
+// the last frame is presented again at once, also while no frame runs.
 class TDXDraw : public TControl {
   public:
     static constexpr int kSurfaceWidth = 800;
@@ -64,21 +65,25 @@ class TDXDraw : public TControl {
     void Fill(TColor color);
     // The text canvas over the back surface.
     TCanvas& Canvas();
-    // Shows the back surface: presents it with vsync where it differs from
-    // the picture last shown or the window needs it; then, where no present
-    // waited for the display, waits out the rest of its refresh period.
+    // Shows the back surface: presents it with vsync; then, where the
+    // present did not wait for the display, waits out the rest of its
+    // refresh period.
     void Flip();
     // The same for a frame that left the back surface as the last Flip found
-    // it: nothing is compared, and it is presented only where the window
-    // needs it.
+    // it: it is presented only where nothing was since the surfaces were
+    // made, and takes its period all the same.
     void FlipUnchanged();
     // Changes whenever the back surface and the display surfaces are made
     // anew, so a frame drawn before holds nothing of what is there now.
     std::uint64_t SurfaceGeneration() const { return surface_generation_; }
-    // The window needs its picture again (exposed, resized): the next Flip
-    // presents whatever it holds.
-    void RepaintNeeded() { must_present_ = true; }
-    // How many Flips presented their picture, and how many found it shown.
+    // The window needs its picture again (exposed, shown, restored,
+    // resized): presents the last frame again at once, without running a
+    // frame, so the window is whole while the frames are stopped (a modal
+    // dialog up). Before the first frame on new surfaces there is nothing to
+    // show yet; that frame's Flip presents.
+    void RepaintNeeded();
+    // How many pictures were presented (by Flips and by repaints), and how
+    // many unchanged frames were not presented.
     std::uint64_t Presents() const { return presents_; }
     std::uint64_t SkippedPresents() const { return skipped_presents_; }
 
@@ -104,9 +109,9 @@ class TDXDraw : public TControl {
 
   private:
     void CreateRenderer();
-    bool ShowsBackSurfaceAlready() const;
     void Present();
-    void FinishFrame(bool shown_already);
+    void ShowPresentedFrame();
+    void FinishFrame(bool present);
     void EnterFullScreen();
     void CreateSurfaces();
     Uint32 SurfaceFormat() const;
@@ -119,8 +124,8 @@ class TDXDraw : public TControl {
     RendererPtr renderer_;
     TexturePtr texture_;
     SurfacePtr surface_;
-    SurfacePtr shown_;  // the picture last presented
-    bool must_present_ = true;
+    // The texture holds the last frame presented on the current surfaces.
+    bool frame_presented_ = false;
     std::uint64_t surface_generation_ = 0;
     std::uint64_t presents_ = 0;
     std::uint64_t skipped_presents_ = 0;

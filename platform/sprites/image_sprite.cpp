@@ -20,21 +20,12 @@ bool TImageSprite::TestCollision(const TSprite& other) const {
                         image->PictureOrigin());
 }
 
-void TImageSprite::DoDraw(SDL_Surface* target) const {
+void TImageSprite::ListDrawing(std::vector<TDrawnPicture>& drawn) const {
     if (!ShowsPicture()) return;
     SDL_Surface* picture = ImageItem->DisplaySurface();
     if (picture == nullptr) return;
     const SDL_Point at = PictureOrigin();
-    SDL_Rect where{at.x, at.y, picture->w, picture->h};
-    SDL_BlitSurface(picture, nullptr, target, &where);
-}
-
-bool TImageSprite::ListDrawing(std::vector<TDrawnPicture>& drawn) const {
-    if (ShowsPicture() && ImageItem->DisplaySurface() != nullptr) {
-        const SDL_Point at = PictureOrigin();
-        drawn.push_back({ImageItem->DisplaySerial(), at.x, at.y});
-    }
-    return true;
+    drawn.push_back({ImageItem->DisplaySerial(), at.x, at.y, picture});
 }
 
 }  // namespace platform

@@ -23,8 +23,7 @@ class TImageSprite : public TSprite {
     // A sprite showing no picture collides as one point.
     bool ShowsNoPicture() const override { return !ShowsPicture(); }
     bool TestCollision(const TSprite& other) const override;
-    void DoDraw(SDL_Surface* target) const override;
-    bool ListDrawing(std::vector<TDrawnPicture>& drawn) const override;
+    void ListDrawing(std::vector<TDrawnPicture>& drawn) const override;
 
   private:
     bool ShowsPicture() const { return ImageItem != nullptr && ImageItem->HasPicture(); }

@@ -65,10 +65,6 @@ bool TSprite::TestCollision(const TSprite&) const {
     return true;
 }
 
-void TSprite::DoDraw(SDL_Surface*) const {}
-
-bool TSprite::ListDrawing(std::vector<TDrawnPicture>&) const {
-    return false;
-}
+void TSprite::ListDrawing(std::vector<TDrawnPicture>&) const {}
 
 }  // namespace platform

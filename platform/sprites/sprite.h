@@ -9,13 +9,18 @@ namespace platform {
 
 class TDXSpriteEngine;
 
-// One picture a sprite puts on the target: which one (its display serial)
-// and where its top-left corner goes.
+// One picture a sprite puts on the target: which one (its display serial),
+// where its top-left corner goes, and the surface that is drawn there. The
+// serial names the surface for good, so entries are compared by serial and
+// place: a record kept from an earlier frame may name a surface freed since.
 struct TDrawnPicture {
     std::uint64_t Serial = 0;
     int X = 0;
     int Y = 0;
-    bool operator==(const TDrawnPicture&) const = default;
+    SDL_Surface* Picture = nullptr;
+    bool operator==(const TDrawnPicture& other) const {
+        return Serial == other.Serial && X == other.X && Y == other.Y;
+    }
 };
 
 // A sprite of the engine: created by TDXSpriteEngine::Create, owned by the
@@ -70,11 +75,9 @@ class TSprite {
     virtual bool ShowsNoPicture() const;
     // This sprite's side of the collision test, after the bounds overlap.
     virtual bool TestCollision(const TSprite& other) const;
-    virtual void DoDraw(SDL_Surface* target) const;
-    // Adds what DoDraw puts on a target to `drawn` and returns true; false
-    // where the sprite cannot say, which a sprite of its own drawing answers
-    // unless it tells.
-    virtual bool ListDrawing(std::vector<TDrawnPicture>& drawn) const;
+    // Adds the pictures this sprite puts on the target to `drawn`; the
+    // engine draws them from there. A plain sprite draws nothing.
+    virtual void ListDrawing(std::vector<TDrawnPicture>& drawn) const;
 
   private:
     friend class TDXSpriteEngine;

@@ -40,16 +40,17 @@ namespace {
 constexpr SDL_Rect kArea{0, 0, TDXSpriteEngine::kAreaWidth, TDXSpriteEngine::kAreaHeight};
 }
 
-void TDXSpriteEngine::Draw(SDL_Surface* target) const {
+void TDXSpriteEngine::ListDrawing(std::vector<TDrawnPicture>& drawn) const {
     for (const TSprite* sprite : draw_list_)
-        if (StrictlyOverlap(sprite->BoundsRect(), kArea)) sprite->DoDraw(target);
+        if (StrictlyOverlap(sprite->BoundsRect(), kArea)) sprite->ListDrawing(drawn);
 }
 
-bool TDXSpriteEngine::ListDrawing(std::vector<TDrawnPicture>& drawn) const {
-    for (const TSprite* sprite : draw_list_)
-        if (StrictlyOverlap(sprite->BoundsRect(), kArea) && !sprite->ListDrawing(drawn))
-            return false;
-    return true;
+void TDXSpriteEngine::Draw(const std::vector<TDrawnPicture>& drawn, SDL_Surface* target) const {
+    for (const TDrawnPicture& picture : drawn) {
+        // The blit clips `where` to the target, so each picture gets its own.
+        SDL_Rect where{picture.X, picture.Y, picture.Picture->w, picture.Picture->h};
+        SDL_BlitSurface(picture.Picture, nullptr, target, &where);
+    }
 }
 
 }  // namespace platform

@@ -42,12 +42,13 @@ class TDXSpriteEngine {
     void Move(int MoveCount);
     // The purge: frees every sprite marked dead. Run it after the move pass.
     void Dead();
-    // Draws the sprites in ascending Z, each only if its bounds overlap the
-    // engine's 800 x 600 area.
-    void Draw(SDL_Surface* target) const;
-    // Lists what Draw would put on a target, in its order; false where a
-    // sprite it would draw cannot say what it draws.
-    bool ListDrawing(std::vector<TDrawnPicture>& drawn) const;
+    // Adds to `drawn` the pictures of the sprites in ascending Z, of each
+    // sprite only if its bounds overlap the engine's 800 x 600 area. The
+    // list says all a frame draws, so a frame can be compared with the one
+    // before it before anything is drawn.
+    void ListDrawing(std::vector<TDrawnPicture>& drawn) const;
+    // Draws a list that ListDrawing made onto the target, in its order.
+    void Draw(const std::vector<TDrawnPicture>& drawn, SDL_Surface* target) const;
 
     // The sprites in creation order.
     int Count() const { return static_cast<int>(children_.size()); }

@@ -10,7 +10,6 @@
 
 namespace {
 
-using platform::MapColor;
 using platform::TDXDraw;
 using platform::TObject;
 using platform::testing::ApplicationTest;
@@ -115,50 +114,88 @@ TEST_F(DisplayTest, FlipWaitsOutTheFrameWhereThePresentDoesNotWait) {
     EXPECT_GE(clock.SleptMicroseconds(), 2 * draw.Pacer().PeriodMicroseconds() - 2000);
 }
 
-// A still picture is presented once; a change, and anything after which the
-// window needs its picture again, is presented at the next Flip.
-TEST_F(DisplayTest, AFrameThatShowsThePictureShownAlreadyIsNotPresentedAgain) {
+// A frame its caller knows to be unchanged is presented only where nothing
+// was presented on the display's surfaces yet; any other frame is presented.
+TEST_F(DisplayTest, FlipUnchangedPresentsOnlyTheFirstFrameOnNewSurfaces) {
     draw.Initialize();
-    const auto presents = [&] { return draw.Presents(); };
-    const SDL_Rect dot{400, 300, 1, 1};
-    draw.Flip();
-    EXPECT_EQ(presents(), 1u) << "the first frame after an initialisation";
-    draw.Flip();
-    draw.Flip();
-    EXPECT_EQ(presents(), 1u);
+    draw.FlipUnchanged();
+    EXPECT_EQ(draw.Presents(), 1u) << "the first frame after an initialisation";
+    draw.FlipUnchanged();
+    draw.FlipUnchanged();
+    EXPECT_EQ(draw.Presents(), 1u);
     EXPECT_EQ(draw.SkippedPresents(), 2u);
-    SDL_FillRect(draw.Surface(), &dot, MapColor(*draw.Surface(), platform::clWhite));
     draw.Flip();
-    EXPECT_EQ(presents(), 2u) << "one pixel changed";
     draw.Flip();
-    EXPECT_EQ(presents(), 2u);
-
-    PushWindowEvent(form.WindowId(), SDL_WINDOWEVENT_EXPOSED);
-    app->ProcessMessages();
-    draw.Flip();
-    EXPECT_EQ(presents(), 3u) << "exposed";
-    PushWindowEvent(form.WindowId(), SDL_WINDOWEVENT_SIZE_CHANGED);
-    app->ProcessMessages();
-    draw.Flip();
-    EXPECT_EQ(presents(), 4u) << "resized";
+    EXPECT_EQ(draw.Presents(), 3u) << "a Flip always presents";
+    draw.FlipUnchanged();
+    EXPECT_EQ(draw.Presents(), 3u);
     draw.Options.insert(platform::doFullScreen);
     draw.Initialize();
-    SDL_FillRect(draw.Surface(), &dot, MapColor(*draw.Surface(), platform::clWhite));
+    draw.FlipUnchanged();
+    EXPECT_EQ(draw.Presents(), 4u) << "another mode, new surfaces";
+    draw.Finalize();
+    draw.FlipUnchanged();
     draw.Flip();
-    EXPECT_EQ(presents(), 5u) << "another mode, the same picture";
-    draw.Flip();
-    EXPECT_EQ(presents(), 5u);
+    EXPECT_EQ(draw.Presents(), 4u) << "finalised";
+    EXPECT_EQ(draw.SkippedPresents(), 3u);
 }
 
-// Skipping the present must not let the frames run faster than the display
-// shows them: a skipped frame still waits out its refresh period.
+// Not presenting must not let the frames run faster than the display shows
+// them: an unchanged frame still waits out its refresh period.
 TEST_F(DisplayTest, FramesThatAreNotPresentedStillKeepTheDisplaysPace) {
     draw.Initialize();
     draw.Flip();
     const std::uint64_t slept = clock.SleptMicroseconds();
-    for (int i = 0; i < 60; ++i) draw.Flip();
+    for (int i = 0; i < 60; ++i) draw.FlipUnchanged();
     EXPECT_EQ(draw.SkippedPresents(), 60u);
     EXPECT_GE(clock.SleptMicroseconds() - slept, 60 * draw.Pacer().PeriodMicroseconds());
+}
+
+// The window's picture as the renderer last presented it, at one point.
+Uint32 ShownPixel(SDL_Window* window, int x, int y) {
+    Uint32 pixel = 0;
+    const SDL_Rect one{x, y, 1, 1};
+    SDL_RenderReadPixels(SDL_GetRenderer(window), &one, SDL_PIXELFORMAT_RGB888, &pixel, 4);
+    return pixel & 0xFFFFFF;
+}
+
+// Whenever the window needs its picture, the last frame is presented again
+// at once, with no Flip to come; what lies on the back surface since (a
+// frame under way) is not shown before its Flip.
+TEST_F(DisplayTest, TheLastFrameIsPresentedAgainWheneverTheWindowNeedsIt) {
+    const struct {
+        const char* what;
+        Uint8 event;
+    } needs[] = {
+        {"exposed", SDL_WINDOWEVENT_EXPOSED},
+        {"shown", SDL_WINDOWEVENT_SHOWN},
+        {"restored", SDL_WINDOWEVENT_RESTORED},
+        {"resized", SDL_WINDOWEVENT_SIZE_CHANGED},
+    };
+    draw.Initialize();
+    draw.Fill(platform::clRed);
+    draw.Flip();
+    app->ProcessMessages();  // the form's own showing, queued by the fixture
+    draw.Fill(platform::clBlue);
+    for (const auto& need : needs) {
+        SCOPED_TRACE(need.what);
+        const std::uint64_t presents = draw.Presents();
+        PushWindowEvent(form.WindowId(), need.event);
+        app->ProcessMessages();
+        EXPECT_EQ(draw.Presents(), presents + 1);
+        EXPECT_EQ(ShownPixel(form.Window(), 10, 10), 0xFF0000u);
+    }
+}
+
+TEST_F(DisplayTest, AWindowThatNeedsItsPictureBeforeAnyFrameWaitsForTheFirst) {
+    PushWindowEvent(form.WindowId(), SDL_WINDOWEVENT_EXPOSED);
+    app->ProcessMessages();
+    draw.Initialize();
+    PushWindowEvent(form.WindowId(), SDL_WINDOWEVENT_EXPOSED);
+    app->ProcessMessages();
+    EXPECT_EQ(draw.Presents(), 0u);
+    draw.FlipUnchanged();
+    EXPECT_EQ(draw.Presents(), 1u);
 }
 
 TEST_F(DisplayTest, WindowPlacedPartlyOffScreenKeepsItsPositionAndSize) {

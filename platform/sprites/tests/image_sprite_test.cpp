@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "platform/pictures/image_list.h"
 #include "platform/pictures/tests/test_pictures.h"
@@ -11,6 +12,7 @@
 
 namespace {
 
+using platform::TDrawnPicture;
 using platform::TDXSpriteEngine;
 using platform::TImageSprite;
 using platform::TPictureCollectionItem;
@@ -138,6 +140,12 @@ class Drawing : public ::testing::Test {
         for (auto* item : items) item->BuildDisplaySurface(target_->format->format);
     }
     std::uint32_t At(int x, int y) const { return PixelAt(*target_, x, y); }
+    // What a frame does: lists the engine's drawing, then draws the list.
+    void Draw(const TDXSpriteEngine& engine) {
+        std::vector<TDrawnPicture> drawn;
+        engine.ListDrawing(drawn);
+        engine.Draw(drawn, target_.get());
+    }
     platform::SurfacePtr target_;
     TDXSpriteEngine engine_;
 };
@@ -151,7 +159,7 @@ TEST_F(Drawing, PictureIsCentredInTheBoundsWithoutItsKeyColourWhenTransparent) {
     auto* a = Place(engine_, keyed, 10.7, 10.2);
     a->Width = a->Height = 7;  // picture drawn at (12, 12)
     Place(engine_, opaque, 30, 10);
-    engine_.Draw(target_.get());
+    Draw(engine_);
     EXPECT_EQ(At(13, 13), 0xFFFFFFu);
     EXPECT_EQ(At(12, 12), 0x0000FFu);  // key colour left out
     EXPECT_EQ(At(11, 13), 0x0000FFu);
@@ -168,7 +176,7 @@ TEST_F(Drawing, SpritesAreDrawnInAscendingZ) {
     auto* under = Place(engine_, green, 2, 2);
     top->SetZ(3);
     under->SetZ(3);  // set last: drawn first, underneath
-    engine_.Draw(target_.get());
+    Draw(engine_);
     EXPECT_EQ(At(3, 3), 0xFF0000u);
     EXPECT_EQ(At(5, 5), 0x00FF00u);
 }
@@ -195,7 +203,7 @@ TEST_F(Drawing, OnlySpritesWhoseBoundsOverlapTheAreaAreDrawn) {
         auto* s = Place(engine, wide, c.x, c.y);
         s->Width = 10;
         s->Height = 2;
-        engine.Draw(target_.get());
+        Draw(engine);
         EXPECT_EQ(At(c.probe_x, c.probe_y) == 0xFFFFFFu, c.drawn);
     }
 }
@@ -208,9 +216,45 @@ TEST_F(Drawing, ItemWithoutPictureDrawsNothing) {
     auto* s = Place(engine_, empty, 10, 10);
     s->Width = s->Height = 20;
     engine_.Create<TImageSprite>()->Width = 5;  // no item at all
-    engine_.Draw(target_.get());
+    Draw(engine_);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x) ASSERT_EQ(At(x, y), 0u);
+}
+
+// The list is all a frame draws: each picture by its serial, at the place
+// it is drawn, in drawing order; what is off the area or shows nothing is
+// not in it, and a picture set anew is another entry.
+TEST_F(Drawing, ListNamesEachPictureWithItsPlaceInDrawingOrder) {
+    TPictureCollectionItem red{"red", false, 0}, green{"green", false, 0}, empty{"e", true, 0};
+    red.SetPicture(FilledSurface(4, 4, 0xFF0000));
+    green.SetPicture(FilledSurface(2, 2, 0x00FF00));
+    Build({&red, &green, &empty});
+    auto* over = Place(engine_, red, 10.9, 20.2);
+    over->SetZ(2);
+    auto* under = Place(engine_, green, 30, 40);
+    under->Width = under->Height = 6;  // picture centred: drawn at (32, 42)
+    Place(engine_, red, 800, 0);       // off the area
+    Place(engine_, empty, 50, 50)->Width = 10;
+    std::vector<TDrawnPicture> drawn;
+    engine_.ListDrawing(drawn);
+    const std::vector<TDrawnPicture> expected = {
+        {green.DisplaySerial(), 32, 42, green.DisplaySurface()},
+        {red.DisplaySerial(), 10, 20, red.DisplaySurface()},
+    };
+    EXPECT_EQ(drawn, expected);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].Picture, green.DisplaySurface());
+    EXPECT_EQ(drawn[1].Picture, red.DisplaySurface());
+
+    red.SetPicture(FilledSurface(4, 4, 0x0000FF));
+    Build({&red});
+    std::vector<TDrawnPicture> again;
+    engine_.ListDrawing(again);
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_NE(again[1].Serial, drawn[1].Serial);
+    Draw(engine_);
+    EXPECT_EQ(At(11, 21), 0x0000FFu);
+    EXPECT_EQ(At(33, 43), 0x00FF00u);
 }
 
 }  // namespace

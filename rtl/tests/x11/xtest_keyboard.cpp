@@ -7,13 +7,8 @@
 
 namespace rtl::testing {
 
-void XTestKeyboard::DisplayCloser::operator()(_XDisplay* display) const {
-    XCloseDisplay(display);
-}
-
 XTestKeyboard::XTestKeyboard(const std::string& display_name)
-    : display_(XOpenDisplay(display_name.c_str())) {
-    if (!display_) throw std::runtime_error("cannot open the X display " + display_name);
+    : display_(OpenXDisplay(display_name)) {
     int event_base = 0, error_base = 0, major = 0, minor = 0;
     if (!XTestQueryExtension(display_.get(), &event_base, &error_base, &major, &minor))
         throw std::runtime_error("the X display " + display_name + " has no XTEST extension");

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-struct _XDisplay;
+#include "rtl/tests/x11/x_display.h"
 
 namespace rtl::testing {
 
@@ -33,10 +32,7 @@ class XTestKeyboard {
     void Type(unsigned long keysym);
 
   private:
-    struct DisplayCloser {
-        void operator()(_XDisplay* display) const;
-    };
-    std::unique_ptr<_XDisplay, DisplayCloser> display_;
+    XDisplayPtr display_;
 };
 
 }  // namespace rtl::testing

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
@@ -38,6 +39,8 @@ class NoWindowManagerTest : public ::testing::Test {
         app = std::make_unique<platform::TApplication>();
         keyboard = std::make_unique<XTestKeyboard>(server_.DisplayName());
     }
+
+    const std::string& DisplayName() const { return server_.DisplayName(); }
 
     // Runs the event loop until `done` or until the patience runs out.
     bool RunUntil(const std::function<bool()>& done, Uint64 patience_ms = kPatienceMs) {
