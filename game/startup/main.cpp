@@ -1,7 +1,6 @@
-// The start-up routine of Zel: the application, then the main form (whose
-// creation sets the start values) with the handlers of every game folder
-// connected, the loading screen and the result dialog, then the event loop
-// until the main form closes.
+// The start-up routine of Zel: the application, then the main form with the
+// handlers of every game folder connected, the loading screen and the result
+// dialog, then the event loop until the main form closes.
 #include <cstdio>
 #include <exception>
 

@@ -3,9 +3,7 @@
 #include <SDL_mixer.h>
 #include <fcntl.h>
 
-#include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -13,6 +11,7 @@
 #include "platform/core/event_hooks.h"
 #include "rtl/dos_path.h"
 #include "rtl/regular_file.h"
+#include "rtl/same_text.h"
 #include "rtl/unique_fd.h"
 
 namespace platform {
@@ -57,10 +56,7 @@ std::string CannotOpen(const std::string& file_name, const std::string& why) {
 // The file's type by its extension, as SDL_mixer guesses it for a file
 // named ".mp3"; any other is told by its content.
 Mix_MusicType MusicTypeOf(const std::filesystem::path& path) {
-    std::string extension = path.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".mp3" ? MUS_MP3 : MUS_NONE;
+    return rtl::SameText(path.extension().string(), ".mp3") ? MUS_MP3 : MUS_NONE;
 }
 
 // SDL's stream over the open file, which it then owns and closes; null when
