@@ -5,6 +5,7 @@
 #include "platform/core/tests/thread_starts.h"
 #include "platform/pictures/picture_errors.h"
 #include "platform/pictures/tests/test_pictures.h"
+#include "rtl/tests/working_folder.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST(ImageList, UnknownNameRaisesTheCollectionError) {
 }
 
 TEST(ImageList, FailedLoadKeepsThePictureTheItemHad) {
-    platform::testing::ScratchFolder folder;
+    rtl::testing::WorkingFolder folder{false};
     TDXImageList list;
     auto& item = list.Items.Add("bon11");
     item.SetPicture(FilledSurface(6, 5, 0xFFFFFF));

@@ -12,6 +12,7 @@
 #include "platform/pictures/tests/test_pictures.h"
 #include "rtl/tests/child_process.h"
 #include "rtl/tests/non_regular_files.h"
+#include "rtl/tests/working_folder.h"
 #include "rtl/unique_fd.h"
 
 namespace {
@@ -28,7 +29,7 @@ using rtl::testing::NonRegularFile;
 // Many more files than cores, each of its own width, so a picture handed to
 // the wrong place shows.
 TEST(PictureBatchDecoder, HandsEachFileItsOwnPictureInListOrder) {
-    platform::testing::ScratchFolder folder;
+    rtl::testing::WorkingFolder folder{false};
     std::vector<PictureBatchDecoder::File> files;
     for (int i = 0; i < 40; ++i) {
         const std::string name = "p" + std::to_string(i) + (i % 2 ? ".jpg" : ".bmp");
@@ -57,7 +58,7 @@ class PictureBatchDecoderThreads : public ::testing::TestWithParam<ThreadStarts>
     void SetUp() override { platform::testing::LetThreadsStart(GetParam()); }
     void TearDown() override { platform::SetWorkerThreadStarter(nullptr); }
 
-    platform::testing::ScratchFolder folder_;
+    rtl::testing::WorkingFolder folder_{false};
 };
 
 // A missing or broken file is an error of its own turn: the pictures before

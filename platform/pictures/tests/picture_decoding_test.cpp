@@ -15,6 +15,7 @@
 #include "platform/pictures/tests/test_pictures.h"
 #include "rtl/tests/child_process.h"
 #include "rtl/tests/non_regular_files.h"
+#include "rtl/tests/working_folder.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ TEST(PictureDecoding, RefusesADeclaredSizeTooBigBeforeAllocatingIt) {
 
 class PictureFiles : public ::testing::Test {
   protected:
-    platform::testing::ScratchFolder folder_;
+    rtl::testing::WorkingFolder folder_{false};
 };
 
 TEST_F(PictureFiles, ChoosesTheDecoderByExtensionAndMapsTheLiteral) {
@@ -246,7 +247,7 @@ TEST_F(PictureFiles, FileThatCannotBeOpenedNamesThePath) {
 
 class NotAPictureFile : public ::testing::TestWithParam<NonRegularFile> {
   protected:
-    platform::testing::ScratchFolder folder_;
+    rtl::testing::WorkingFolder folder_{false};
 };
 
 // A FIFO, a device, a socket or a folder in place of a picture is refused at

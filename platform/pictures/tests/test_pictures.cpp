@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <random>
 #include <stdexcept>
 
 // jpeglib.h needs FILE and size_t declared before it.
@@ -104,19 +103,6 @@ Bytes JpegBytes(const SDL_Surface& picture) {
 
 Bytes JpegBytes(int width, int height, std::uint32_t rgb) {
     return JpegBytes(*FilledSurface(width, height, rgb, SDL_PIXELFORMAT_RGB24));
-}
-
-ScratchFolder::ScratchFolder() : previous_(std::filesystem::current_path()) {
-    std::random_device random;
-    folder_ = std::filesystem::temp_directory_path() / ("zel_pictures_" + std::to_string(random()));
-    std::filesystem::create_directories(folder_);
-    std::filesystem::current_path(folder_);
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
 }
 
 }  // namespace platform::testing

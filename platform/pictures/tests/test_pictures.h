@@ -27,18 +27,4 @@ Bytes JpegBytes(const SDL_Surface& picture);
 // A width x height JPEG of one colour.
 Bytes JpegBytes(int width, int height, std::uint32_t rgb);
 
-// Makes a fresh folder, makes it the working directory, and restores the
-// previous one and removes the folder at the end.
-class ScratchFolder {
-  public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  private:
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
-};
-
 }  // namespace platform::testing
