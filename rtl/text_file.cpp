@@ -110,15 +110,27 @@ void TextFile::ReadWholeFile() {
     buffer_.resize(held);
 }
 
-void TextFile::Rewrite() {
+void TextFile::LockForRewrite() {
     if (mode_ != Mode::Closed) CloseFile();
     RaiseKeptInOutError();
     target_ = MapPath(literal_);
     if (const int err = FollowLinks(target_); err != 0) Fail(err);
     if (!FolderExists(target_)) throw EInOutError(kInvalidFilename);
-    // The temporary file's lock keeps other writers out; only then is the
-    // target looked at, so that no other writer can replace it meanwhile.
     if (const int err = temp_.Open(target_, 0666); err != 0) Fail(err);
+    mode_ = Mode::Locked;
+}
+
+// The temporary file's lock keeps other writers out; only then is the target
+// looked at, so that no other writer can replace it meanwhile.
+void TextFile::Rewrite() {
+    if (mode_ != Mode::Locked) {
+        LockForRewrite();
+    } else if (KeptInOutError() != 0) {
+        // An error kept while reading under the lock: raised before the file
+        // is touched, as at any open.
+        Release();
+        RaiseKeptInOutError();
+    }
     if (const int err = LockTarget(); err != 0) Fail(err);
     buffer_.clear();
     mode_ = Mode::Output;

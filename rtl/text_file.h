@@ -13,8 +13,8 @@ namespace rtl {
 // A text file of the options and records kind: lines of bytes ending in CR LF,
 // integer lines in shortest decimal form, names as their raw bytes.
 //
-// Reset and Rewrite throw EInOutError, and they first raise an error kept
-// from earlier reading (see kept_in_out_error.h), before touching the file.
+// Reset, Rewrite and LockForRewrite throw EInOutError, and they first raise
+// an error kept from earlier reading (see kept_in_out_error.h), before touching the file.
 // Closing a file open for writing throws EInOutError too when the write
 // fails, so a write that did not land is never taken for one that did. The
 // other operations never throw; their errors are kept.
@@ -47,6 +47,16 @@ class TextFile {
     // close. A file without any write bit in its mode is refused (even for
     // root); the folder is never created.
     void Rewrite();
+    // Takes the lock that keeps every other writer of the file out, the
+    // first step of Rewrite, ahead of it: the lock is held until the Rewrite
+    // that follows has replaced the file, or the file is closed. Readers may
+    // still open the file until that Rewrite. A writer whose new content is
+    // built on the old (the result dialog, inserting into the records table)
+    // reads it in between through another TextFile, so that no other write
+    // lands between its read and its write and is lost. The open check is
+    // Rewrite's; a writer that meets the lock is refused with "File access
+    // denied". Closing without the Rewrite writes nothing.
+    void LockForRewrite();
 
     // Skips bytes 0..32 across lines and converts the next token (at most 32
     // bytes); 0 at the end of the file. A token that is not a number keeps
@@ -67,7 +77,7 @@ class TextFile {
     void CloseFile();
 
   private:
-    enum class Mode { Closed, Input, Output };
+    enum class Mode { Closed, Input, Locked, Output };
 
     // Closes what is open and throws the file error for errno `err`.
     [[noreturn]] void Fail(int err);

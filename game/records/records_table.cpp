@@ -36,9 +36,10 @@ void InsertResult(RecordsTable& table, const std::string& name, std::int32_t sco
     table.Scores[p] = score;
 }
 
-void WriteRecordsTable(const RecordsTable& table) {
-    rtl::TextFile file;
-    file.AssignFile(kRecordsFile);
+namespace {
+
+// `file` names the records file, and may hold its writers' lock already.
+void WriteTable(rtl::TextFile& file, const RecordsTable& table) {
     file.Rewrite();
     for (std::size_t k = 0; k < table.Names.size(); ++k) {
         file.WriteTextLine(table.Names[k]);
@@ -46,6 +47,23 @@ void WriteRecordsTable(const RecordsTable& table) {
     }
     file.WriteIntegerLine(rtl::ScoreSum(table.Scores));
     file.CloseFile();
+}
+
+}  // namespace
+
+void WriteRecordsTable(const RecordsTable& table) {
+    rtl::TextFile file;
+    file.AssignFile(kRecordsFile);
+    WriteTable(file, table);
+}
+
+void EnterResult(const std::string& name, std::int32_t score) {
+    rtl::TextFile file;
+    file.AssignFile(kRecordsFile);
+    file.LockForRewrite();
+    RecordsTable table = ReadRecordsTable();
+    InsertResult(table, name, score);
+    WriteTable(file, table);
 }
 
 }  // namespace zel

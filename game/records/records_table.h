@@ -27,4 +27,11 @@ void InsertResult(RecordsTable& table, const std::string& name, std::int32_t sco
 // was.
 void WriteRecordsTable(const RecordsTable& table);
 
+// Reads the records file, inserts the result and rewrites the file, as one
+// step against every other writer: the writers' lock is taken before the
+// read and held until the new table has replaced the old, so that a result
+// entered by another game at the same moment is either in the table read or
+// refused. A failed open raises rtl::EInOutError, leaving the file as it was.
+void EnterResult(const std::string& name, std::int32_t score);
+
 }  // namespace zel

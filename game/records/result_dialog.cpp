@@ -99,9 +99,7 @@ void TForm2::Image1MouseMove(platform::TObject*, platform::TShiftState, int, int
 }
 
 void TForm2::st1Click(platform::TObject*) {
-    RecordsTable table = ReadRecordsTable();
-    InsertResult(table, rtl::Utf8ToCp1251(Edit1.Text()), FinalScore(MainForm->Label1.Caption));
-    WriteRecordsTable(table);
+    EnterResult(rtl::Utf8ToCp1251(Edit1.Text()), FinalScore(MainForm->Label1.Caption));
     SetModalResult(platform::mrOk);
     MainForm->Show();
 }

@@ -201,6 +201,49 @@ TEST_F(TextFileOpenTest, PathsMatchWithoutRegardToCase) {
     EXPECT_EQ(std::distance(fs::directory_iterator("Data/All_Zel"), fs::directory_iterator()), 1);
 }
 
+// A writer that reads before it writes holds the writers' lock across its
+// read: another writer is refused all the while, a reader is not until the
+// write itself begins.
+TEST_F(TextFileOpenTest, ALockForRewriteKeepsOtherWritersOutUntilTheRename) {
+    WriteBytes(kRecordsPath, kOldRecords);
+    rtl::TextFile writer, other, reader;
+    writer.AssignFile(kRecords);
+    ASSERT_EQ(ErrorOf([&] { writer.LockForRewrite(); }), "");
+    EXPECT_EQ(RewriteError(other), "File access denied");
+    ASSERT_EQ(ResetError(reader), "");
+    EXPECT_EQ(reader.ReadText(), "Old");
+    reader.CloseFile();
+
+    ASSERT_EQ(ErrorOf([&] { writer.Rewrite(); }), "");
+    EXPECT_EQ(ResetError(reader), "File access denied");
+    EXPECT_EQ(RewriteError(other), "File access denied");
+    WriteNewRecords(writer);
+    EXPECT_EQ(ReadBytes(kRecordsPath), "New\r\n7\r\n");
+    EXPECT_EQ(RewriteError(other), "");
+    other.CloseFile();
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"res.zel"});
+}
+
+// Let go without a write, or with an error kept from the read in between,
+// the lock leaves the file and the folder as they were.
+TEST_F(TextFileOpenTest, ALockForRewriteGivenUpWritesNothing) {
+    for (const bool kept_error : {false, true}) {
+        WriteBytes(kRecordsPath, kOldRecords);
+        rtl::TextFile writer, other;
+        writer.AssignFile(kRecords);
+        writer.LockForRewrite();
+        if (kept_error) {
+            rtl::KeepInOutError(rtl::kInvalidNumericInput);
+            EXPECT_EQ(ErrorOf([&] { writer.Rewrite(); }), "Invalid numeric input");
+        } else {
+            writer.CloseFile();
+        }
+        EXPECT_EQ(ReadBytes(kRecordsPath), kOldRecords) << kept_error;
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"res.zel"}) << kept_error;
+        EXPECT_EQ(RewriteError(other), "") << "the lock is let go " << kept_error;
+    }
+}
+
 // Two opens of one file at once: reads share, anything with a write excludes.
 struct SharingCase {
     bool first_writes;
