@@ -17,7 +17,9 @@ namespace rtl {
 // target takes it over. The file is locked while it is written: its lock is
 // what keeps two writers of one target apart, whether the target exists yet
 // or not. A writer that meets another's lock is refused, and no writer ever
-// removes a temporary file that another one holds.
+// removes a temporary file that another one holds; one left behind by
+// another account, which this one may not write, is removed instead of taken
+// over.
 class TemporaryFile {
   public:
     TemporaryFile() = default;
@@ -42,6 +44,9 @@ class TemporaryFile {
     void Discard();
 
   private:
+    // Opens the file under its name and takes its lock; 0 or the errno.
+    int OpenLocked(mode_t mode);
+
     std::filesystem::path target_;
     std::filesystem::path name_;
     UniqueFd fd_;
