@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -21,6 +22,7 @@
 #include "rtl/locked_file.h"
 #include "rtl/score_sum.h"
 #include "rtl/tests/child_process.h"
+#include "rtl/tests/other_account.h"
 #include "rtl/tests/working_folder.h"
 #include "rtl/text_file.h"
 
@@ -146,33 +148,68 @@ std::string Reader() {
                    });
 }
 
+// Runs the children to their end and checks what each of them saw.
+void ExpectEveryWriteWholeOrRefused(
+    const std::vector<std::unique_ptr<rtl::testing::ChildProcess>>& children,
+    const std::vector<std::string>& who) {
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const auto outcome = children[i]->Wait(kRunFor + 20s);
+        ASSERT_TRUE(outcome.finished) << who[i];
+        const Tally tally = Tally::FromText(outcome.result);
+        EXPECT_EQ(tally.faults, "") << who[i];
+        EXPECT_GT(tally.landed, 0) << who[i] << ", refused " << tally.denied << " times";
+        ::testing::Test::RecordProperty(who[i] + " landed", tally.landed);
+        ::testing::Test::RecordProperty(who[i] + " refused", tally.denied);
+    }
+    EXPECT_EQ(rtl::testing::EntriesOf("data/all_zel"), std::vector<std::string>{"res.zel"});
+}
+
+void WriteFirstTable() {
+    rtl::TextFile first;
+    first.AssignFile(kRecords);
+    first.Rewrite();
+    WriteTable(first, "A");
+    first.CloseFile();
+}
+
 TEST(ConcurrentWritersTest, NeverOverlapAndEveryWriteLandsWholeOrIsRefused) {
     rtl::ClearKeptInOutError();
     rtl::testing::WorkingFolder folder;
-    {
-        rtl::TextFile first;
-        first.AssignFile(kRecords);
-        first.Rewrite();
-        WriteTable(first, "A");
-        first.CloseFile();
-    }
+    WriteFirstTable();
 
     std::vector<std::unique_ptr<rtl::testing::ChildProcess>> children;
     children.push_back(std::make_unique<rtl::testing::ChildProcess>([] { return Writer("A"); }));
     children.push_back(std::make_unique<rtl::testing::ChildProcess>([] { return Writer("B"); }));
     children.push_back(std::make_unique<rtl::testing::ChildProcess>(&Reader));
-    const char* const kWho[] = {"writer A", "writer B", "reader"};
+    ExpectEveryWriteWholeOrRefused(children, {"writer A", "writer B", "reader"});
+}
 
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        const auto outcome = children[i]->Wait(kRunFor + 20s);
-        ASSERT_TRUE(outcome.finished) << kWho[i];
-        const Tally tally = Tally::FromText(outcome.result);
-        EXPECT_EQ(tally.faults, "") << kWho[i];
-        EXPECT_GT(tally.landed, 0) << kWho[i] << ", refused " << tally.denied << " times";
-        RecordProperty(std::string(kWho[i]) + " landed", tally.landed);
-        RecordProperty(std::string(kWho[i]) + " refused", tally.denied);
-    }
-    EXPECT_EQ(rtl::testing::EntriesOf("data/all_zel"), std::vector<std::string>{"res.zel"});
+// Root writing beside two players who may not write root's temporary file
+// in the moments before it takes its target's permission bits: a player
+// removes such a file only while no writer holds it, so root's writes, like
+// theirs, land whole or are refused, and none is lost to a rename that finds
+// its file gone.
+TEST(ConcurrentWritersTest, PlayersRemoveOnlyTheTemporaryFilesNoWriterHolds) {
+    const auto player = rtl::testing::PlayerAccount();
+    if (!player) GTEST_SKIP() << "needs root, to write beside another account";
+    rtl::ClearKeptInOutError();
+    rtl::testing::WorkingFolder folder;
+    const mode_t old_umask = ::umask(022);
+    ::chmod(folder.root().c_str(), 0777);
+    ::chmod("data", 0755);
+    ::chmod("data/all_zel", 0777);
+    WriteFirstTable();
+    ::chmod(rtl::testing::kRecordsPath, 0666);
+
+    std::vector<std::unique_ptr<rtl::testing::ChildProcess>> children;
+    children.push_back(std::make_unique<rtl::testing::ChildProcess>([] { return Writer("A"); }));
+    for (int i = 0; i < 2; ++i)
+        children.push_back(std::make_unique<rtl::testing::ChildProcess>(
+            rtl::testing::AsAccount(*player, [] { return Writer("B"); })));
+    children.push_back(
+        std::make_unique<rtl::testing::ChildProcess>(rtl::testing::AsAccount(*player, &Reader)));
+    ExpectEveryWriteWholeOrRefused(children, {"root", "player 1", "player 2", "reader"});
+    ::umask(old_umask);
 }
 
 }  // namespace

@@ -3,9 +3,7 @@
 // The player's write removes it and lands, unless a writer holds it. The
 // player is the account "nobody", in a child process that drops root.
 
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +14,7 @@
 #include "rtl/in_out_error.h"
 #include "rtl/kept_in_out_error.h"
 #include "rtl/tests/child_process.h"
+#include "rtl/tests/other_account.h"
 #include "rtl/tests/working_folder.h"
 #include "rtl/text_file.h"
 
@@ -46,11 +45,10 @@ std::string WriteTable(const char* name) {
 class UnwritableLeftoverTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (::geteuid() != 0) GTEST_SKIP() << "only root can leave another account's file";
-        const passwd* nobody = ::getpwnam("nobody");
-        if (nobody == nullptr || nobody->pw_uid == 0) GTEST_SKIP() << "no account to play as";
-        player_uid_ = nobody->pw_uid;
-        player_gid_ = nobody->pw_gid;
+        const auto player = rtl::testing::PlayerAccount();
+        if (!player)
+            GTEST_SKIP() << "needs root, to leave another account's file and to play as another";
+        player_ = *player;
         rtl::ClearKeptInOutError();
         ::umask(022);
         ::chmod(folder_.root().c_str(), 0755);
@@ -73,20 +71,13 @@ class UnwritableLeftoverTest : public ::testing::Test {
     // The player's write of the records table, in a child process that has
     // given up root for good.
     std::string WriteAsPlayer() const {
-        const uid_t uid = player_uid_;
-        const gid_t gid = player_gid_;
-        const auto outcome = rtl::testing::RunInChild([uid, gid] {
-            if (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 ||
-                ::setresuid(uid, uid, uid) != 0)
-                return std::string("cannot become the player");
-            return WriteTable("Player");
-        });
+        const auto outcome = rtl::testing::RunInChild(
+            rtl::testing::AsAccount(player_, [] { return WriteTable("Player"); }));
         return outcome.finished ? outcome.result : "the player's write did not end";
     }
 
     rtl::testing::WorkingFolder folder_;
-    uid_t player_uid_ = 0;
-    gid_t player_gid_ = 0;
+    rtl::testing::OtherAccount player_{};
 };
 
 TEST_F(UnwritableLeftoverTest, ALeftoverNoWriterHoldsIsRemovedAndTheWriteLands) {
