@@ -13,7 +13,10 @@ namespace audio {
 namespace {
 
 constexpr double kRate = kMusicRate;
-constexpr double kMasterPeak = 0.84;  // headroom for the MP3 decoder's overshoot
+// The music stays in the background: well under full scale, it leaves the
+// headroom that the sound effects sound in, any number of copies at a time,
+// and the MP3 decoder's overshoot.
+constexpr double kMasterPeak = 0.32;
 
 std::vector<std::size_t> KickStarts(const std::vector<NoteEvent>& score) {
     std::vector<std::size_t> starts;

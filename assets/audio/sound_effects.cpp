@@ -23,6 +23,18 @@ constexpr std::size_t kMenuFrames = 3040;        // 0.38 s at 8,000 Hz
 constexpr std::size_t kShoot1Frames = 18302;     // 0.83 s at 22,050 Hz
 constexpr std::size_t kShoot2Frames = 36382;     // 1.65 s at 22,050 Hz
 
+// Peak levels. Copies of an effect sound together with no limit: a held fire
+// keeps eight "Shoot" going, a burst of enemy fire sounds a "shoot1" for
+// every enemy on screen within a sixth of a second, and every hit a "snd",
+// several in one frame. So every effect sits well under full scale, those
+// that pile up most the lowest, and each dies within a tick or two so that
+// its copies barely overlap; the music leaves them room (music_renderer.cpp).
+constexpr double kExplosionPeak = 0.2;
+constexpr double kShootPeak = 0.32;
+constexpr double kMenuPeak = 0.45;
+constexpr double kShoot1Peak = 0.16;
+constexpr double kShoot2Peak = 0.16;
+
 // Feedback echo with a darkening repeat, the space-shooter "tail".
 void AddEcho(std::vector<double>& samples, double rate, double delay, double feedback,
              double damping_hz) {
@@ -63,15 +75,15 @@ std::vector<double> Explosion(double rate) {
     std::vector<double> out = Synthesise(kExplosionFrames, rate, [&](double t) {
         rumble.Set(160.0 + 3600.0 * std::exp(-t / 0.13), 0.25);
         const double body = rumble.Process(noise.Next()).low *
-                            (0.7 * AttackDecay(t, 0.004, 0.17) + 0.3 * AttackDecay(t, 0.004, 0.45));
+                            (0.8 * AttackDecay(t, 0.004, 0.06) + 0.2 * AttackDecay(t, 0.004, 0.3));
         const double boom =
-            thump.Next(38.0 + 85.0 * std::exp(-t / 0.07)) * AttackDecay(t, 0.002, 0.2);
+            thump.Next(38.0 + 85.0 * std::exp(-t / 0.07)) * AttackDecay(t, 0.002, 0.1);
         if (sample++ % 64 == 0) gate = crackle_noise.Next() > 0.55 ? 1.0 : 0.0;
         const double crack =
-            crackle.Process(crackle_noise.Next()).band * gate * AttackDecay(t, 0.01, 0.2);
+            crackle.Process(crackle_noise.Next()).band * gate * AttackDecay(t, 0.01, 0.12);
         return 1.1 * body + 0.7 * boom + 0.5 * crack;
     });
-    Finish(out, rate, 0.12, 0.89);
+    Finish(out, rate, 0.12, kExplosionPeak);
     return out;
 }
 
@@ -84,10 +96,10 @@ std::vector<double> BasicShot(double rate) {
         const double f = 320.0 + 1900.0 * std::exp(-t / 0.045);
         tone_filter.Set(900.0 + 7000.0 * std::exp(-t / 0.08), 0.35);
         const double raw = 0.7 * tone.Next(f) + 0.4 * sub.Next(f * 0.5);
-        return tone_filter.Process(raw).low * AttackDecay(t, 0.002, 0.065);
+        return tone_filter.Process(raw).low * AttackDecay(t, 0.002, 0.03);
     });
-    AddEcho(out, rate, 0.15, 0.35, 2500.0);
-    Finish(out, rate, 0.1, 0.75);
+    AddEcho(out, rate, 0.12, 0.2, 2000.0);
+    Finish(out, rate, 0.1, kShootPeak);
     return out;
 }
 
@@ -111,7 +123,7 @@ std::vector<double> MenuMove(double rate) {
         }
     }
     AddEcho(out, rate, 0.09, 0.25, 2000.0);
-    Finish(out, rate, 0.06, 0.7);
+    Finish(out, rate, 0.06, kMenuPeak);
     return out;
 }
 
@@ -129,10 +141,10 @@ std::vector<double> HeavyShot(double rate) {
         tone_filter.Set(450.0 + 5200.0 * std::exp(-t / 0.14), 0.6);
         const double tone = tone_filter.Process(saw.Next(f)).low * (0.65 + 0.35 * growl.Next(43.0));
         const double spit = spit_filter.Process(noise.Next()).band * AttackDecay(t, 0.001, 0.03);
-        return tone * AttackDecay(t, 0.003, 0.15) + 0.8 * spit;
+        return tone * AttackDecay(t, 0.003, 0.07) + 0.8 * spit;
     });
-    AddEcho(out, rate, 0.12, 0.35, 2200.0);
-    Finish(out, rate, 0.12, 0.8);
+    AddEcho(out, rate, 0.12, 0.2, 2200.0);
+    Finish(out, rate, 0.12, kShoot1Peak);
     return out;
 }
 
@@ -153,10 +165,10 @@ std::vector<double> HomingShot(double rate) {
         const double pulse = 0.7 + 0.3 * tremolo.Next(14.0);
         const double voice = tone_filter.Process(tone.Next(f)).low * pulse;
         const double air = whoosh.Process(noise.Next()).band;
-        return (0.8 * voice + 0.5 * air) * AttackDecay(t, 0.02, 0.5);
+        return (0.8 * voice + 0.5 * air) * AttackDecay(t, 0.01, 0.12);
     });
-    AddEcho(out, rate, 0.2, 0.3, 2500.0);
-    Finish(out, rate, 0.25, 0.75);
+    AddEcho(out, rate, 0.2, 0.25, 2500.0);
+    Finish(out, rate, 0.25, kShoot2Peak);
     return out;
 }
 

@@ -1,6 +1,6 @@
 // The five built-in sound effects as the build wrote them: the exact sample
-// formats and lengths of the game's wave list, and levels that neither clip
-// nor click.
+// formats and lengths of the game's wave list, and levels that leave room
+// for their copies and don't click.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -88,7 +88,7 @@ TEST_P(WaveResource, SdlLoadsItWithTheSameFormat) {
     EXPECT_EQ(std::lround(100.0 * length / (c.bits / 8) / c.rate), std::lround(100.0 * c.seconds));
 }
 
-TEST_P(WaveResource, LevelsNeitherClipNorClick) {
+TEST_P(WaveResource, LevelsLeaveRoomAndDoNotClick) {
     const EffectCase& c = GetParam();
     const std::vector<double> s = Samples(audio::testing::ReadBytes(WavePath(c)), c.bits);
     ASSERT_FALSE(s.empty());
@@ -98,8 +98,10 @@ TEST_P(WaveResource, LevelsNeitherClipNorClick) {
         sum += x;
     }
     const double lsb = c.bits == 8 ? 1.0 / 128.0 : 1.0 / 32768.0;
-    EXPECT_LT(peak, 0.95) << "too close to clipping";
-    EXPECT_GT(peak, 0.5) << "too quiet to be heard over the music";
+    // Copies of an effect sound together with no limit, over the music: one
+    // alone stays well under full scale (held_fire_mix_test.cpp mixes them).
+    EXPECT_LT(peak, 0.5) << "no room for its copies";
+    EXPECT_GT(peak, 0.1) << "too quiet to be heard";
     EXPECT_LT(std::fabs(sum / static_cast<double>(s.size())), 0.002) << "DC offset";
     // Starts and ends at silence, so neither edge clicks.
     EXPECT_LE(std::fabs(s.front()), lsb);

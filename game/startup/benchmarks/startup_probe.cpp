@@ -4,11 +4,16 @@
 // the CPU that the program uses over some idle seconds in the menu and its
 // peak resident memory. Optionally it plays for a while before the idle
 // measurement: new games with the cheat key, the fire button held, the
-// player steered up and down.
+// player steered up and down; or it starts a game and lets the music play on
+// in the pause menu, where nothing else sounds.
 //
-//   zel_startup_probe <game folder> [--idle S] [--play S]
+//   zel_startup_probe <game folder> [--idle S] [--play S] [--pause S]
 //
 // Prints one line: key=value pairs, times in milliseconds since the exec.
+// Under SDL's disk audio driver (SDL_AUDIODRIVER=disk, SDL_DISKAUDIOFILE)
+// it adds where the played or paused stretch lies in the sound file, as the
+// file's length in bytes at its start and at its end: the driver writes the
+// mix as it plays, so those are the stretch's samples.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -16,6 +21,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -146,6 +152,18 @@ long StatusKilobytes(pid_t pid, const std::string& key) {
     return -1;
 }
 
+// Length of the disk audio driver's file so far; -1 without one.
+long long AudioFileBytes() {
+    const char* path = std::getenv("SDL_DISKAUDIOFILE");
+    struct stat info {};
+    if (path == nullptr || stat(path, &info) != 0) return -1;
+    return static_cast<long long>(info.st_size);
+}
+
+struct AudioStretch {
+    long long from = -1, to = -1;
+};
+
 class Keys {
   public:
     explicit Keys(Display* display) : display_(display) {}
@@ -165,12 +183,21 @@ class Keys {
     Display* display_;
 };
 
+// Back to the main menu: the pause menu's second item.
+void ToMainMenuFromPause(Keys& keys) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    keys.Tap(XK_Down);
+    keys.Tap(XK_Return);
+}
+
 // New games with the cheat key, so the waves are those of the last levels;
 // fire held; up and down in turns. Enter continues after a level, leaves the
 // records after a game over and starts the next game.
-void Play(Display* display, const ZelWindow& main, double seconds) {
+AudioStretch Play(Display* display, const ZelWindow& main, double seconds) {
     XSetInputFocus(display, main.id, RevertToParent, CurrentTime);
     Keys keys(display);
+    AudioStretch stretch;
+    stretch.from = AudioFileBytes();
     const auto start = Clock::now();
     keys.Press(XK_space);
     bool up = true;
@@ -188,26 +215,44 @@ void Play(Display* display, const ZelWindow& main, double seconds) {
         up = !up;
         ++round;
     }
+    stretch.to = AudioFileBytes();
     keys.Release(XK_space);
-    // Back to the main menu: the pause menu's second item.
     keys.Tap(XK_Escape);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    keys.Tap(XK_Down);
+    ToMainMenuFromPause(keys);
+    return stretch;
+}
+
+// A new game, then the pause menu: play stands still and the music goes on
+// alone. The stretch starts once the menu's own key sound has died away.
+AudioStretch ListenPaused(Display* display, const ZelWindow& main, double seconds) {
+    XSetInputFocus(display, main.id, RevertToParent, CurrentTime);
+    Keys keys(display);
     keys.Tap(XK_Return);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    keys.Tap(XK_Escape);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    AudioStretch stretch;
+    stretch.from = AudioFileBytes();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    stretch.to = AudioFileBytes();
+    ToMainMenuFromPause(keys);
+    return stretch;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <game folder> [--idle S] [--play S]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <game folder> [--idle S] [--play S] [--pause S]\n",
+                     argv[0]);
         return 2;
     }
     const std::string folder = argv[1];
-    double idle_s = 10, play_s = 0;
+    double idle_s = 10, play_s = 0, pause_s = 0;
     for (int i = 2; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--idle") == 0) idle_s = std::atof(argv[i + 1]);
         if (std::strcmp(argv[i], "--play") == 0) play_s = std::atof(argv[i + 1]);
+        if (std::strcmp(argv[i], "--pause") == 0) pause_s = std::atof(argv[i + 1]);
     }
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
@@ -256,10 +301,12 @@ int main(int argc, char** argv) {
     const long hwm_at_menu = StatusKilobytes(pid, "VmHWM");
 
     double play_cpu_percent = 0;
+    AudioStretch audio;
+    if (pause_s > 0) audio = ListenPaused(display, main_window, pause_s);
     if (play_s > 0) {
         const long long ticks_before = CpuTicks(pid);
         const auto play_start = Clock::now();
-        Play(display, main_window, play_s);
+        audio = Play(display, main_window, play_s);
         play_cpu_percent = 100.0 * static_cast<double>(CpuTicks(pid) - ticks_before) * 1000.0 /
                            sysconf(_SC_CLK_TCK) / MillisecondsSince(play_start);
     }
@@ -280,8 +327,11 @@ int main(int argc, char** argv) {
     XCloseDisplay(display);
     std::printf(
         "menu_ms=%.1f loading_shown_ms=%.1f loading_gone_ms=%.1f loading_up_ms=%.1f black_ms=%.1f "
-        "idle_cpu_percent=%.2f play_cpu_percent=%.2f hwm_at_menu_kb=%ld hwm_kb=%ld\n",
+        "idle_cpu_percent=%.2f play_cpu_percent=%.2f hwm_at_menu_kb=%ld hwm_kb=%ld",
         menu, loading_shown, loading_gone, loading_gone - loading_shown, menu - loading_gone,
         cpu_percent, play_cpu_percent, hwm_at_menu, hwm);
+    if (audio.from >= 0 && audio.to >= 0)
+        std::printf(" audio_from_bytes=%lld audio_to_bytes=%lld", audio.from, audio.to);
+    std::printf("\n");
     return 0;
 }
