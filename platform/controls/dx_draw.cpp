@@ -4,6 +4,7 @@
 
 #include "platform/display/display_errors.h"
 #include "platform/display/graphics_device.h"
+#include "platform/display/window_background.h"
 #include "platform/display/window_manager.h"
 #include "platform/forms/form.h"
 
@@ -12,6 +13,8 @@ namespace platform {
 TDXDraw::TDXDraw(TForm& owner, Clock& clock) : TControl(owner), pacer_(clock) {
     AlignToClient();
     owner.SetPaintedByDisplay(true, [this] { RepaintNeeded(); });
+    // Black from the moment the window is mapped, until a frame is presented.
+    ShowBlackUntilDrawn(owner.Window());
 }
 
 TDXDraw::~TDXDraw() {
@@ -69,8 +72,9 @@ void TDXDraw::CreateRenderer() {
     if (!renderer_)
         throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
     // A renderer may have had SDL recreate the window, which then stands
-    // where the first one was created.
+    // where the first one was created, without a background again.
     Owner().RestorePlacement();
+    ShowBlackUntilDrawn(window);
 }
 
 void TDXDraw::CreateSurfaces() {

@@ -1,20 +1,17 @@
 #include "platform/display/window_manager.h"
 
-#include <SDL_syswm.h>
+#include "platform/display/x11_window.h"
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
 #endif
 
 namespace platform {
 
 bool WindowManagerRunning(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
-    Display* display = info.info.x11.display;
+    Display* display = X11WindowOf(window).display;
+    if (!display) return true;
     // An EWMH window manager names its check window on the root window.
     const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
     if (check == None) return false;

@@ -43,6 +43,11 @@ void X11Screen::Cover(const SDL_Rect& area) {
     XSync(display, False);
 }
 
+void X11Screen::LowerCover() {
+    if (cover_ != 0) XLowerWindow(display_.get(), cover_);
+    XSync(display_.get(), False);
+}
+
 void X11Screen::Uncover() {
     if (cover_ != 0) XUnmapWindow(display_.get(), cover_);
     XSync(display_.get(), False);

@@ -31,6 +31,8 @@ class X11Screen {
     // no window manager would place (override-redirect), and takes it away.
     void Cover(const SDL_Rect& area);
     void Uncover();
+    // Puts the cover below every other window, as a desktop's picture.
+    void LowerCover();
 
   private:
     rtl::testing::XDisplayPtr display_;
