@@ -311,6 +311,35 @@ TEST(PictureDecoding, ReadsTheOldBitmapHeadersSidesUnsigned) {
     }
 }
 
+// Each scan of a progressive picture makes the decoder go over the whole
+// picture again. A picture of a hundred scans, ten times what encoders
+// write, still decodes; one of more is refused, and quickly: thousands of
+// scans would take seconds, which the time limit catches.
+TEST(JpegDecoding, RefusesAProgressivePictureOfMoreThan100Scans) {
+    using platform::testing::ManyScanJpegBytes;
+    const char* const too_many = "JPEG image has too many scans (more than 100)";
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"100 scans", ManyScanJpegBytes(64, 48, 100), "64 x 48"},
+        {"101 scans", ManyScanJpegBytes(64, 48, 101), too_many},
+        {"every coefficient refined bit by bit", ManyScanJpegBytes(64, 48), too_many},
+        {"20,012 scans of 2048 x 1024",
+         platform::testing::WithLastScanRepeated(ManyScanJpegBytes(2048, 1024, 12), 20000),
+         too_many},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = DecodeInLimitedChild(
+            [&c] { return platform::DecodePicture(c.bytes, true); }, std::chrono::seconds(2));
+        ASSERT_TRUE(outcome.finished) << "still decoding after 2 s";
+        EXPECT_EQ(outcome.result, c.outcome);
+    }
+}
+
 class PictureFiles : public ::testing::Test {
   protected:
     rtl::testing::WorkingFolder folder_{false};
