@@ -16,6 +16,7 @@
 #include "platform/pictures/jpeg_decoder.h"
 #include "platform/pictures/picture_errors.h"
 #include "platform/pictures/picture_file.h"
+#include "platform/pictures/picture_size_limit.h"
 #include "platform/pictures/tests/test_pictures.h"
 #include "rtl/tests/child_process.h"
 #include "rtl/tests/non_regular_files.h"
@@ -360,6 +361,33 @@ TEST_F(PictureFiles, ContentOfTheOtherKindIsADecodingError) {
     platform::testing::WriteFile("b.jpg", BmpBytes(*FilledSurface(3, 2, 0)));
     EXPECT_THROW(platform::LoadPicture("a.bmp"), platform::EInvalidGraphic);
     EXPECT_THROW(platform::LoadPicture("b.jpg"), platform::EJPEG);
+}
+
+// A picture file is read no further than the largest picture can be: a
+// bitmap followed by hundreds of megabytes of zeros (a sparse file) is
+// refused before it is read, in a child that could not hold it.
+TEST_F(PictureFiles, FileLargerThanAnyPictureIsRefusedBeforeItIsRead) {
+    const Bytes bmp = BmpBytes(*FilledSurface(800, 600, 0x102030, SDL_PIXELFORMAT_BGR24));
+    const std::string too_large = "Cannot open file \"data\\all_bmp\\bon11.bmp\". File too large";
+    struct Case {
+        const char* name;
+        std::uintmax_t size;
+        std::string outcome;
+    };
+    const Case cases[] = {
+        {"600 MB", std::uintmax_t{600} << 20, too_large},
+        {"one byte over the limit", platform::kLargestPictureFileBytes + 1, too_large},
+        {"at the limit", platform::kLargestPictureFileBytes, "800 x 600"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::testing::WriteFile("data/all_bmp/bon11.bmp", bmp);
+        std::filesystem::resize_file("data/all_bmp/bon11.bmp", c.size);
+        const auto outcome = DecodeInLimitedChild(
+            [] { return platform::DecodePictureFile("data\\all_bmp\\bon11.bmp"); });
+        ASSERT_TRUE(outcome.finished);
+        EXPECT_EQ(outcome.result, c.outcome);
+    }
 }
 
 TEST_F(PictureFiles, FileThatCannotBeOpenedNamesThePath) {
