@@ -9,24 +9,31 @@
 namespace platform {
 namespace {
 
-std::int64_t LittleEndian(std::span<const unsigned char> data, std::size_t at, int bytes) {
+std::uint32_t LittleEndian(std::span<const unsigned char> data, std::size_t at, int bytes) {
     std::uint32_t value = 0;
     for (int i = bytes - 1; i >= 0; --i) value = value << 8 | data[at + i];
-    return bytes == 2 ? std::int16_t(value) : std::int32_t(value);
+    return value;
+}
+
+// The sides as SDL reads them: an old OS/2 header (12 bytes) holds them as
+// unsigned 16-bit numbers, the others as signed 32-bit ones (a negative
+// height is a picture whose rows run top down).
+std::int64_t Side(std::span<const unsigned char> data, std::size_t at, bool os2) {
+    if (os2) return LittleEndian(data, at, 2);
+    return std::int32_t(LittleEndian(data, at, 4));
 }
 
 // The size the bitmap's header declares is checked before SDL allocates a
-// surface of that size. An old OS/2 header (12 bytes) holds 16-bit sides,
-// the others 32-bit ones. A header too short to tell is left to SDL, which
-// refuses it.
+// surface of that size, read as SDL reads it. A header too short to tell is
+// left to SDL, which refuses it.
 bool DeclaresTooBigAPicture(std::span<const unsigned char> data) {
     constexpr std::size_t kFileHeader = 14;
     if (data.size() < kFileHeader + 4 || data[0] != 'B' || data[1] != 'M') return false;
     const bool os2 = LittleEndian(data, kFileHeader, 4) == 12;
     const int side_bytes = os2 ? 2 : 4;
     if (data.size() < kFileHeader + 4 + 2 * side_bytes) return false;
-    const std::int64_t width = LittleEndian(data, kFileHeader + 4, side_bytes);
-    const std::int64_t height = LittleEndian(data, kFileHeader + 4 + side_bytes, side_bytes);
+    const std::int64_t width = Side(data, kFileHeader + 4, os2);
+    const std::int64_t height = Side(data, kFileHeader + 4 + side_bytes, os2);
     return TooBigToDecode(width, height);
 }
 

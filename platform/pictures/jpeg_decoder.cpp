@@ -26,6 +26,7 @@ namespace {
 struct JpegJob {
     jpeg_decompress_struct cinfo;
     jpeg_error_mgr errors;
+    jpeg_progress_mgr progress;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
     SDL_Surface* surface;
@@ -54,6 +55,22 @@ void OnMessage(j_common_ptr cinfo, int level) {
 
 void Silent(j_common_ptr) {}
 
+// Each scan of a progressive picture makes libjpeg go over the whole picture
+// again, so a file of a few hundred kilobytes whose scans refine the picture
+// one bit at a time keeps it busy for seconds. Encoders write about ten
+// scans; a picture of more is refused as one that cannot be decoded.
+constexpr int kMostScans = 100;
+
+void LimitScans(j_common_ptr cinfo) {
+    if (!cinfo->is_decompressor) return;
+    const auto* decompress = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (!decompress->progressive_mode || decompress->input_scan_number <= kMostScans) return;
+    JpegJob* job = JobOf(cinfo);
+    std::snprintf(job->message, sizeof job->message, "JPEG image has too many scans (more than %d)",
+                  kMostScans);
+    std::longjmp(job->jump, 1);
+}
+
 // Returns false with job->message set when libjpeg gave up; job->surface
 // then holds whatever was allocated, for the caller to free.
 bool RunLibjpeg(JpegJob* job, const unsigned char* data, unsigned long size) {
@@ -66,6 +83,8 @@ bool RunLibjpeg(JpegJob* job, const unsigned char* data, unsigned long size) {
         return false;
     }
     jpeg_create_decompress(&job->cinfo);
+    job->progress.progress_monitor = LimitScans;
+    job->cinfo.progress = &job->progress;
     jpeg_mem_src(&job->cinfo, const_cast<unsigned char*>(data), size);
     jpeg_read_header(&job->cinfo, TRUE);
     // Refused before libjpeg or SDL allocate anything of the declared size.

@@ -11,6 +11,11 @@ namespace platform {
 constexpr std::int64_t kLargestPictureSide = 8192;
 constexpr std::int64_t kLargestPicturePixels = 16'000'000;
 
+// The largest picture file read: the largest picture at 4 bytes a pixel,
+// with a megabyte for the headers, palette and markers around it. The
+// game's picture files are at most a few megabytes.
+constexpr std::int64_t kLargestPictureFileBytes = kLargestPicturePixels * 4 + (1 << 20);
+
 // Whether a picture of the declared width and height (either may be given
 // negative, as a bitmap's height is when its rows run top down) is too big.
 constexpr bool TooBigToDecode(std::int64_t width, std::int64_t height) {

@@ -2,6 +2,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +16,7 @@
 #include "platform/pictures/jpeg_decoder.h"
 #include "platform/pictures/picture_errors.h"
 #include "platform/pictures/picture_file.h"
+#include "platform/pictures/picture_size_limit.h"
 #include "platform/pictures/tests/test_pictures.h"
 #include "rtl/tests/child_process.h"
 #include "rtl/tests/non_regular_files.h"
@@ -129,14 +134,14 @@ TEST(PictureDecoding, BadDataRaisesTheDecodersError) {
     }
 }
 
-void PutLittleEndian32(Bytes& bytes, std::size_t at, std::int32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<unsigned char>(value >> (8 * i));
+void PutLittleEndian(Bytes& bytes, std::size_t at, std::int64_t value, int size = 4) {
+    for (int i = 0; i < size; ++i) bytes[at + i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
 // A bitmap whose header declares another size than its pixels have.
 Bytes BmpDeclaring(Bytes bmp, std::int32_t width, std::int32_t height) {
-    PutLittleEndian32(bmp, 18, width);
-    PutLittleEndian32(bmp, 22, height);
+    PutLittleEndian(bmp, 18, width);
+    PutLittleEndian(bmp, 22, height);
     return bmp;
 }
 
@@ -162,10 +167,67 @@ rlim_t AddressSpaceInUse() {
     return pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
 }
 
+// How much the child of DecodeInLimitedChild may allocate.
+constexpr std::size_t kChildMemory = 256u << 20;
+
+// SDL's own allocation functions, and the largest block it has been asked
+// for since WatchSdlAllocations. SDL gives up quietly on a block it cannot
+// have, with the same error as for a bad picture, so the request itself is
+// what tells whether a picture was refused before anything was allocated.
+SDL_malloc_func sdl_malloc;
+SDL_calloc_func sdl_calloc;
+SDL_realloc_func sdl_realloc;
+SDL_free_func sdl_free;
+std::size_t largest_sdl_request = 0;
+
+void* WatchedMalloc(std::size_t size) {
+    largest_sdl_request = std::max(largest_sdl_request, size);
+    return sdl_malloc(size);
+}
+void* WatchedCalloc(std::size_t count, std::size_t size) {
+    largest_sdl_request = std::max(largest_sdl_request, count * size);
+    return sdl_calloc(count, size);
+}
+void* WatchedRealloc(void* block, std::size_t size) {
+    largest_sdl_request = std::max(largest_sdl_request, size);
+    return sdl_realloc(block, size);
+}
+
+void WatchSdlAllocations() {
+    SDL_GetMemoryFunctions(&sdl_malloc, &sdl_calloc, &sdl_realloc, &sdl_free);
+    SDL_SetMemoryFunctions(WatchedMalloc, WatchedCalloc, WatchedRealloc, sdl_free);
+}
+
+// Runs a decoding in a child whose address space may grow by kChildMemory
+// at most. Its result is the error's message or the size decoded, followed
+// by what SDL was asked for when that was more than the child may have.
+rtl::testing::ChildOutcome DecodeInLimitedChild(
+    const std::function<platform::DecodedPicture()>& decode,
+    std::chrono::milliseconds time_limit = std::chrono::seconds(10)) {
+    return rtl::testing::RunInChild(
+        [&decode] {
+            const rlimit limit{AddressSpaceInUse() + kChildMemory, RLIM_INFINITY};
+            if (::setrlimit(RLIMIT_AS, &limit) != 0) return std::string("no limit");
+            WatchSdlAllocations();
+            std::string outcome;
+            try {
+                const platform::DecodedPicture picture = decode();
+                outcome =
+                    std::to_string(picture.surface->w) + " x " + std::to_string(picture.surface->h);
+            } catch (const std::exception& e) {
+                outcome = e.what();
+            }
+            if (largest_sdl_request > kChildMemory)
+                outcome +=
+                    " after asking SDL for " + std::to_string(largest_sdl_request) + " bytes";
+            return outcome;
+        },
+        time_limit);
+}
+
 // A header may declare more than any display could show, in a file of a few
 // bytes; the decoders refuse it with their error for an invalid picture
-// before allocating anything of that size. Each case runs in a child whose
-// address space may grow by 256 MB at most.
+// before allocating anything of that size.
 TEST(PictureDecoding, RefusesADeclaredSizeTooBigBeforeAllocatingIt) {
     const Bytes small_bmp = BmpBytes(*FilledSurface(16, 16, 0x102030, SDL_PIXELFORMAT_BGR24));
     const Bytes small_jpeg = JpegBytes(8, 8, 0x102030);
@@ -197,18 +259,84 @@ TEST(PictureDecoding, RefusesADeclaredSizeTooBigBeforeAllocatingIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto outcome = rtl::testing::RunInChild([&c] {
-            const rlimit limit{AddressSpaceInUse() + (256u << 20), RLIM_INFINITY};
-            if (::setrlimit(RLIMIT_AS, &limit) != 0) return std::string("no limit");
-            try {
-                const platform::DecodedPicture picture = platform::DecodePicture(c.bytes, c.jpeg);
-                return std::to_string(picture.surface->w) + " x " +
-                       std::to_string(picture.surface->h);
-            } catch (const std::exception& e) {
-                return std::string(e.what());
-            }
-        });
+        const auto outcome =
+            DecodeInLimitedChild([&c] { return platform::DecodePicture(c.bytes, c.jpeg); });
         ASSERT_TRUE(outcome.finished);
+        EXPECT_EQ(outcome.result, c.outcome);
+    }
+}
+
+// A bitmap with the first, 12-byte header: sides of unsigned 16 bits, and
+// 3-byte palette entries. Without `pixels` the file ends after the header,
+// as a file of a few bytes that asks for a huge picture does.
+Bytes OldHeaderBmp(int width, int height, int bits, bool pixels) {
+    const std::size_t palette = bits <= 8 ? 3u << bits : 0;
+    const std::size_t row = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
+    const std::size_t offset = 14 + 12 + palette;
+    Bytes bmp(pixels ? offset + row * height : 26);
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    PutLittleEndian(bmp, 2, static_cast<std::int64_t>(bmp.size()));
+    PutLittleEndian(bmp, 10, static_cast<std::int64_t>(offset));
+    PutLittleEndian(bmp, 14, 12);
+    PutLittleEndian(bmp, 18, width, 2);
+    PutLittleEndian(bmp, 20, height, 2);
+    PutLittleEndian(bmp, 22, 1, 2);  // planes
+    PutLittleEndian(bmp, 24, bits, 2);
+    return bmp;
+}
+
+// SDL reads the old header's sides as unsigned numbers, so the size check
+// does too: read as signed, 65535 would be -1 and 63488 -2048, and pass.
+TEST(PictureDecoding, ReadsTheOldBitmapHeadersSidesUnsigned) {
+    struct Size {
+        int width, height;
+        bool pixels;
+        const char* outcome;
+    };
+    const Size sizes[] = {
+        {65535, 65535, false, "Bitmap image is not valid"},
+        {63488, 63488, false, "Bitmap image is not valid"},
+        {8192, 1, true, "8192 x 1"},
+    };
+    for (const int bits : {1, 4, 8, 24}) {
+        for (const Size& size : sizes) {
+            SCOPED_TRACE(std::to_string(bits) + " bits, " + std::to_string(size.width) + " x " +
+                         std::to_string(size.height));
+            const Bytes bmp = OldHeaderBmp(size.width, size.height, bits, size.pixels);
+            const auto outcome =
+                DecodeInLimitedChild([&bmp] { return platform::DecodePicture(bmp, false); });
+            ASSERT_TRUE(outcome.finished);
+            EXPECT_EQ(outcome.result, size.outcome);
+        }
+    }
+}
+
+// Each scan of a progressive picture makes the decoder go over the whole
+// picture again. A picture of a hundred scans, ten times what encoders
+// write, still decodes; one of more is refused, and quickly: thousands of
+// scans would take seconds, which the time limit catches.
+TEST(JpegDecoding, RefusesAProgressivePictureOfMoreThan100Scans) {
+    using platform::testing::ManyScanJpegBytes;
+    const char* const too_many = "JPEG image has too many scans (more than 100)";
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"100 scans", ManyScanJpegBytes(64, 48, 100), "64 x 48"},
+        {"101 scans", ManyScanJpegBytes(64, 48, 101), too_many},
+        {"every coefficient refined bit by bit", ManyScanJpegBytes(64, 48), too_many},
+        {"20,012 scans of 2048 x 1024",
+         platform::testing::WithLastScanRepeated(ManyScanJpegBytes(2048, 1024, 12), 20000),
+         too_many},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = DecodeInLimitedChild(
+            [&c] { return platform::DecodePicture(c.bytes, true); }, std::chrono::seconds(2));
+        ASSERT_TRUE(outcome.finished) << "still decoding after 2 s";
         EXPECT_EQ(outcome.result, c.outcome);
     }
 }
@@ -233,6 +361,33 @@ TEST_F(PictureFiles, ContentOfTheOtherKindIsADecodingError) {
     platform::testing::WriteFile("b.jpg", BmpBytes(*FilledSurface(3, 2, 0)));
     EXPECT_THROW(platform::LoadPicture("a.bmp"), platform::EInvalidGraphic);
     EXPECT_THROW(platform::LoadPicture("b.jpg"), platform::EJPEG);
+}
+
+// A picture file is read no further than the largest picture can be: a
+// bitmap followed by hundreds of megabytes of zeros (a sparse file) is
+// refused before it is read, in a child that could not hold it.
+TEST_F(PictureFiles, FileLargerThanAnyPictureIsRefusedBeforeItIsRead) {
+    const Bytes bmp = BmpBytes(*FilledSurface(800, 600, 0x102030, SDL_PIXELFORMAT_BGR24));
+    const std::string too_large = "Cannot open file \"data\\all_bmp\\bon11.bmp\". File too large";
+    struct Case {
+        const char* name;
+        std::uintmax_t size;
+        std::string outcome;
+    };
+    const Case cases[] = {
+        {"600 MB", std::uintmax_t{600} << 20, too_large},
+        {"one byte over the limit", platform::kLargestPictureFileBytes + 1, too_large},
+        {"at the limit", platform::kLargestPictureFileBytes, "800 x 600"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::testing::WriteFile("data/all_bmp/bon11.bmp", bmp);
+        std::filesystem::resize_file("data/all_bmp/bon11.bmp", c.size);
+        const auto outcome = DecodeInLimitedChild(
+            [] { return platform::DecodePictureFile("data\\all_bmp\\bon11.bmp"); });
+        ASSERT_TRUE(outcome.finished);
+        EXPECT_EQ(outcome.result, c.outcome);
+    }
 }
 
 TEST_F(PictureFiles, FileThatCannotBeOpenedNamesThePath) {

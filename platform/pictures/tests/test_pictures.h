@@ -27,4 +27,19 @@ Bytes JpegBytes(const SDL_Surface& picture);
 // A width x height JPEG of one colour.
 Bytes JpegBytes(int width, int height, std::uint32_t rgb);
 
+// The highest bit that a progressive scan of libjpeg's 8-bit encoder may
+// leave for later scans.
+constexpr int kTopBit = 10;
+// A width x height progressive JPEG of one colour whose scan script sends
+// the DC coefficients of all components in one scan, then refines every AC
+// coefficient of each component alone one bit at a time, from kTopBit down.
+// The whole script is kManyScans scans; only its first `scans` are written.
+constexpr int kManyScans = 1 + 3 * 63 * (kTopBit + 1);
+Bytes ManyScanJpegBytes(int width, int height, int scans = kManyScans);
+// The JPEG with its last scan (its tables, its header and its data) sent
+// `times` more times before the end of the image: scans of bits the picture
+// already holds, which libjpeg decodes again, only warning. So a picture of
+// thousands of scans is made in the time of a few.
+Bytes WithLastScanRepeated(const Bytes& jpeg, int times);
+
 }  // namespace platform::testing
