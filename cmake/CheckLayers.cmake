@@ -1,6 +1,6 @@
 # cmake -DROOT=<source dir> -P CheckLayers.cmake
 # Fails when a source includes a header of a folder it may not build on.
-# Each folder's tests and benchmarks count as the folder itself.
+# Each folder's tests, benchmarks and fuzz targets count as the folder itself.
 
 set(platform_all platform/core platform/pictures platform/sprites platform/input
     platform/sound platform/display platform/forms platform/controls)
@@ -24,11 +24,11 @@ set(uses_game/play game/records ${game_base})
 set(uses_game/screens game/play game/records ${game_base})
 set(uses_game/startup game/screens game/play game/records ${game_base})
 
-# The folder a file belongs to: its directory without tests/ or benchmarks/;
+# The folder a file belongs to: its directory without tests/, benchmarks/ or fuzz/;
 # the asset generator and its parts count as one folder.
 function(folder_of path out)
   get_filename_component(dir "${path}" DIRECTORY)
-  string(REGEX REPLACE "/(tests|benchmarks)(/.*)?$" "" dir "${dir}")
+  string(REGEX REPLACE "/(tests|benchmarks|fuzz)(/.*)?$" "" dir "${dir}")
   string(REGEX REPLACE "^assets/.*$" "assets" dir "${dir}")
   set(${out} "${dir}" PARENT_SCOPE)
 endfunction()

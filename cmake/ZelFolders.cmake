@@ -1,6 +1,6 @@
 # zel_add_folder_library(<target> USES <libs...> [PRIVATE_USES <libs...>]):
 # the library of one folder of platform/ or game/, made of every .cpp in it
-# but a program's main.cpp, and the folder's tests. USES names the folders
+# but a program's main.cpp, and the folder's tests and fuzz targets. USES names the folders
 # below it that it may build on; the layering check holds the includes to
 # the same rule.
 function(zel_add_folder_library target)
@@ -12,5 +12,8 @@ function(zel_add_folder_library target)
   target_link_libraries(${target} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE_USES})
   if(ZEL_BUILD_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
     add_subdirectory(tests)
+  endif()
+  if(ZEL_FUZZ AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/CMakeLists.txt)
+    add_subdirectory(fuzz)
   endif()
 endfunction()
