@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "rtl/in_out_error.h"
+#include "rtl/kept_in_out_error.h"
 #include "rtl/tests/working_folder.h"
 
 namespace rtl::testing {
@@ -33,14 +35,22 @@ class FuzzDataFolder {
     FuzzDataFolder& operator=(const FuzzDataFolder&) = delete;
 
     // Writes `bytes` as data/all_zel/<name> and runs `read` inside the folder.
+    // A failed open and a reading error kept for the next open are the
+    // reader's own EInOutError; anything else that escapes is a fault and
+    // ends the run. The kept error is cleared, as it would otherwise meet the
+    // next input's open.
     template <typename Read>
     void ReadAs(std::string_view name, std::span<const std::uint8_t> bytes, Read read) {
         WriteBytes(root_ / "data/all_zel" / name,
                    {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
         const std::filesystem::path old = std::filesystem::current_path();
         std::filesystem::current_path(root_);
-        read();
+        try {
+            read();
+        } catch (const EInOutError&) {
+        }
         std::filesystem::current_path(old);
+        ClearKeptInOutError();
     }
 
   private:

@@ -1,25 +1,14 @@
 // The options file as the start-up meets it: the input is the file's
-// content, read into GameOptions. A failed open and a reading error kept for
-// the next open are the reader's own EInOutError; anything else that escapes
-// is a fault.
+// content, read into GameOptions.
 
 #include <cstddef>
 #include <cstdint>
 
 #include "game/startup/options_reading.h"
-#include "rtl/in_out_error.h"
-#include "rtl/kept_in_out_error.h"
 #include "rtl/tests/fuzz_data_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static rtl::testing::FuzzDataFolder folder;
-    folder.ReadAs("opt.zel", {data, size}, [] {
-        try {
-            zel::ReadOptions();
-        } catch (const rtl::EInOutError&) {
-        }
-    });
-    // A kept error would otherwise meet the next input's open.
-    rtl::ClearKeptInOutError();
+    folder.ReadAs("opt.zel", {data, size}, [] { zel::ReadOptions(); });
     return 0;
 }
