@@ -1,6 +1,6 @@
 # libFuzzer targets (ZEL_FUZZ=ON), for the readers of files that come from
 # outside the program: pictures, the records file, the options file. They
-# need clang; scripts/fuzz-check configures them in a build tree of their
+# need clang; scripts/fuzz configures them in a build tree of their
 # own (build/fuzz) and builds only them and the libraries they link.
 #
 # Every source of this tree is built with ASan, UBSan and libFuzzer's

@@ -19,6 +19,7 @@
 #include "platform/controls/tests/x11/x11_screen.h"
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
+#include "platform/forms/tests/x11/run_until.h"
 #include "platform/forms/tests/x11/x_window_of.h"
 #include "rtl/tests/x11/openbox_window_manager.h"
 #include "rtl/tests/x11/xvfb_server.h"
@@ -26,7 +27,6 @@
 namespace platform::testing {
 namespace {
 
-constexpr Uint64 kPatienceMs = 5000;
 constexpr unsigned long kPictureColor = 0xFF0000;
 
 struct Mode {
@@ -55,13 +55,7 @@ class DisplayBlackUntilDrawnTest : public ::testing::TestWithParam<Mode> {
 
     // Runs the event loop until `done` or until the patience runs out.
     bool RunUntil(const std::function<bool()>& done, Uint64 patience_ms = kPatienceMs) {
-        const Uint64 deadline = SDL_GetTicks64() + patience_ms;
-        while (!done()) {
-            if (SDL_GetTicks64() > deadline) return false;
-            app->RunPass(false);
-            SDL_Delay(2);
-        }
-        return true;
+        return platform::testing::RunUntil(*app, done, patience_ms);
     }
 
   private:

@@ -15,6 +15,7 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
+#include "platform/forms/tests/x11/run_until.h"
 #include "platform/forms/tests/x11/x_window_of.h"
 #include "rtl/tests/x11/xtest_keyboard.h"
 #include "rtl/tests/x11/xvfb_server.h"
@@ -22,8 +23,6 @@
 namespace platform::testing {
 
 using rtl::testing::XTestKeyboard;
-
-constexpr Uint64 kPatienceMs = 5000;
 
 class NoWindowManagerTest : public ::testing::Test {
   protected:
@@ -44,13 +43,7 @@ class NoWindowManagerTest : public ::testing::Test {
 
     // Runs the event loop until `done` or until the patience runs out.
     bool RunUntil(const std::function<bool()>& done, Uint64 patience_ms = kPatienceMs) {
-        const Uint64 deadline = SDL_GetTicks64() + patience_ms;
-        while (!done()) {
-            if (SDL_GetTicks64() > deadline) return false;
-            app->RunPass(false);
-            SDL_Delay(5);
-        }
-        return true;
+        return platform::testing::RunUntil(*app, done, patience_ms);
     }
 
     // Asks the X server only, without running the event loop.
